@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 DocumentCommands::DocumentCommands(SourceEditor &editor, MainFileDialog &fileDialog, QObject *parent)
     : QObject(parent)
@@ -53,6 +54,7 @@ void DocumentCommands::newDocument(Page page)
         return;
     m_editor.replaceAllText(QString());
     insertSnippet(m_editor, pageFor(page));
+    m_filePath.clear();
 }
 
 void DocumentCommands::openDocument()
@@ -61,14 +63,25 @@ void DocumentCommands::openDocument()
         return;
     if (!m_fileDialog.showOpenFile())
         return;
-    const QString path = m_fileDialog.fileName();
+    openFile(m_fileDialog.fileName());
+}
+
+bool DocumentCommands::openFile(const QString &path)
+{
     const ReadOutcome read = readPageFile(path);
     if (!read.bytes) {
         platform().reportError(u"打开失败"_qs, u"无法打开文件“%1”：%2"_qs
                                                   .arg(QDir::toNativeSeparators(path), read.error));
-        return;
+        return false;
     }
     m_editor.replaceAllText(PageCodec::decode(*read.bytes));
+    m_filePath = QFileInfo(path).absoluteFilePath();
+    return true;
+}
+
+QByteArray DocumentCommands::pageBytes() const
+{
+    return PageCodec::encode(m_editor.plainText());
 }
 
 bool DocumentCommands::saveDocument()
@@ -78,11 +91,12 @@ bool DocumentCommands::saveDocument()
     m_fileDialog.clearFileName();
     if (!confirmed || path.isEmpty())
         return false;
-    const FileOutcome written = writePageFile(path, PageCodec::encode(m_editor.plainText()));
+    const FileOutcome written = writePageFile(path, pageBytes());
     if (!written.ok) {
         platform().reportError(u"保存失败"_qs, u"无法保存文件“%1”：%2\n编辑器中的文本没有改变。"_qs
                                                   .arg(QDir::toNativeSeparators(path), written.error));
         return false;
     }
+    m_filePath = QFileInfo(path).absoluteFilePath();
     return true;
 }

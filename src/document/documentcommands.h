@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
+#include <QString>
 
 class MainFileDialog;
 class Platform;
@@ -26,8 +28,15 @@ public:
     bool confirmSaveIfModified();
     void newDocument(Page page);
     void openDocument();
+    // Reads the page at path into the editor; on failure says why and keeps the text. The save
+    // question is the caller's.
+    bool openFile(const QString &path);
     // Asks for a name and writes the text; true when the file was written.
     bool saveDocument();
+    // The bytes Save writes for the text in the editor now.
+    QByteArray pageBytes() const;
+    // The file the page was last opened from or saved to; empty for a page never opened or saved.
+    QString filePath() const { return m_filePath; }
 
     static const Snippet &pageFor(Page page);
 
@@ -37,4 +46,5 @@ private:
     SourceEditor &m_editor;
     MainFileDialog &m_fileDialog;
     bool m_documentModified = false;
+    QString m_filePath;
 };
