@@ -33,8 +33,6 @@ private slots:
     void deleteWithNothingSelected();
     void hundredsOfOptions();
     void inputReachesBothWindowsOnly();
-    void addWindowClosesWithItsDialog();
-    void addWindowPressedAfterItsDialogClosed();
 
 private:
     SourceEditor &editor() { return m_mainWindow->editor(); }
@@ -314,46 +312,6 @@ void TestChoiceDialogs::inputReachesBothWindowsOnly()
     clickThroughWindow(dialog->control<QPushButton>("dropDownOk"));
     QCOMPARE(editor().getAllText(), u"abc<select size=\"8\" name=\"Combo\" multiple>\r\n"
                                      "<option value=\"k\">\"v\"</option>\r\n</select>"_qs);
-}
-
-void TestChoiceDialogs::addWindowClosesWithItsDialog()
-{
-    ElementDialog *dialog = openDialog("dialog.dropDown", "dropDownDialog");
-    QVERIFY(dialog);
-    QPointer<ElementDialog> addWindow = openAddOption(*dialog);
-    QVERIFY(addWindow);
-    addWindow->activateWindow();
-    QTest::keyClicks(addWindow->control<QLineEdit>("addOptionText"), u"typed"_qs);
-    dialog->close();   // the close box
-    QVERIFY(!addWindow->isVisible());
-    finishClosing();
-    QVERIFY(addWindow.isNull());
-    QCOMPARE(editor().getAllText(), QString());
-
-    dialog = openDialog("dialog.dropDown", "dropDownDialog");
-    QVERIFY(dialog);
-    QCOMPARE(dialog->control<QListWidget>("dropDownOptions")->count(), 0);
-    QVERIFY(!dialog->isChecked("dropDownMultiple"));
-    ElementDialog *fresh = openAddOption(*dialog);
-    QVERIFY(fresh);
-    QCOMPARE(fresh->value("addOptionText"), QString());
-}
-
-void TestChoiceDialogs::addWindowPressedAfterItsDialogClosed()
-{
-    ElementDialog *dialog = openDialog("dialog.dropDown", "dropDownDialog");
-    QVERIFY(dialog);
-    ElementDialog *addWindow = openAddOption(*dialog);
-    QVERIFY(addWindow);
-    QPointer<QPushButton> add = addWindow->control<QPushButton>("addOptionAdd");
-    QPointer<QListWidget> options = dialog->control<QListWidget>("dropDownOptions");
-    clickOn(*dialog, "dropDownCancel");
-    // The press arrives before the closed dialog is gone.
-    add->click();
-    QCOMPARE(options->count(), 0);
-    finishClosing();
-    QVERIFY(add.isNull());
-    QCOMPARE(editor().getAllText(), QString());
 }
 
 QTEST_MAIN(TestChoiceDialogs)

@@ -3,6 +3,7 @@
 #include "dialogtesting.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
+#include "producttexts.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -34,9 +35,6 @@ QStringList texts(std::initializer_list<const char16_t *> literals)
         list << QString::fromUtf16(literal);
     return list;
 }
-
-const QString flashlet = u"flashlet={imageLinkTarget:'_blank',captionFont:'Verdana',titleFont:'Verdana',showControls:true,frameShow:false,slideDelay:5,captionSize:10,captionColor:#333333,titleSize:10,transitionsType:'Random',titleColor:#333333,slideAutoPlay:false,imageURLs:['img1.jpg','img2.jpg','img3.jpg'],slideLoop:false,frameThickness:2,imageLinks:['"_qs u"http://www.example.com/" u"','" u"http://www.example.com/"
-    u"','" u"http://www.example.com/" u"'],frameColor:#333333,bgColor:#FFFFFF,imageCaptions:[]}";
 
 } // namespace
 
@@ -317,10 +315,7 @@ void TestDialogWindows::okInsertsElementAtCaret_data()
            u"<map name=>\r\n<area shape=\"rect\" coords=\"0,0,16,16\" href=\"#\">\r\n</map>"_qs;
     QTest::newRow("flash") << u"dialog.flash"_qs << u"flashDialog"_qs
         << Entries{u"flashPath"_qs, u"D:\\flash\\a.swf"_qs} << Entries{}
-        << u"<object classid=\"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000\" codebase=\""_qs u"http://download.macromedia.com/pub/shockwave/cabs/flash/swflash.cab#version=7,0,0,0"
-               u"\" width=\"400\" height=\"325\">\r\n" u"<param name=\"flash_component\" value=\"ImageViewer.swc\">\r\n" u"<param name=\"movie\" value=\"file:///" u"D:\\flash\\a.swf" u"\">\r\n" u"<param name=\"quality\" value=\"high\">\r\n" u"<param name=\"FlashVars\" value=\""_qs
-           + flashlet + u"\">\r\n" u"<embed src=\"file:///" u"D:\\flash\\a.swf" u"\" quality=\"high\" flashvars=\""_qs + flashlet
-           + u"\" pluginspage=\"" u"http://www.macromedia.com/go/getflashplayer" u"\" type=\"application/x-shockwave-flash\" width=\"400\" height=\"325\"></embed>\r\n" u"</object>"_qs;
+        << flashElementPieces(u"D:\\flash\\a.swf"_qs).join(QString());
     QTest::newRow("media sizes") << u"dialog.media"_qs << u"mediaDialog"_qs
         << Entries{u"mediaPath"_qs, u"v.wmv"_qs, u"mediaWidth"_qs, u"100"_qs, u"mediaHeight"_qs, u"200"_qs}
         << Entries{} << u"<embed src=\"v.wmv\" width=100 height=200></embed>"_qs;

@@ -1,9 +1,10 @@
 #include "app/mainwindow.h"
 #include "document/documentcommands.h"
-#include "document/filefilter.h"
 #include "document/pagecodec.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
+#include "platform/filefilter.h"
+#include "producttexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,11 +88,7 @@ void TestDocumentCommands::newDocument_data()
     QTest::newRow("asp") << u"newAsp"_qs << u"<%\r\n\r\n%>"_qs;
     QTest::newRow("css") << u"newCss"_qs << u"<Style Type=text/css>\r\n\r\n</Style>"_qs;
     QTest::newRow("html") << u"newHtml"_qs
-                          << u"<html>\r\n<head>\r\n"
-                             u"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">\r\n"
-                             u"<meta name=\"GENERATOR\" content=\"mq\">\r\n"
-                             u"<meta http-equiv=\"ProgId\" content=\"mq.Editor.Document\">\r\n"
-                             u"<title>New Page 1</title>\r\n</head>\r\n\r\n<body>\r\n\r\n</body>\r\n</html>\r\n"_qs;
+                          << startPageText();
 }
 
 void TestDocumentCommands::newDocument()

@@ -63,12 +63,13 @@ void select(SourceEditor &editor, int anchor, int position)
     editor.setTextCursor(cursor);
 }
 
-QAction *menuItem(const MainWindow &window, const QString &name)
+// False when the window has no such item, for the caller to fail on.
+bool triggerMenuItem(const MainWindow &window, const QString &name)
 {
     QAction *action = findMenuAction(window, name);
-    if (!action)
-        qFatal("no menu item %s", qPrintable(name));
-    return action;
+    if (action)
+        action->trigger();
+    return action != nullptr;
 }
 
 const QStringList guardedEditItems{u"editMenu.undo"_qs, u"editMenu.paste"_qs, u"editMenu.cut"_qs,
@@ -78,7 +79,9 @@ QList<bool> enabledFlags(const MainWindow &window)
 {
     QList<bool> flags;
     for (const QString &name : guardedEditItems)
-        flags << menuItem(window, name)->isEnabled();
+        // A missing item leaves the list short, so the comparison fails.
+        if (const QAction *action = findMenuAction(window, name))
+            flags << action->isEnabled();
     return flags;
 }
 
@@ -105,7 +108,9 @@ private slots:
 
 private:
     static QPoint rightClick(MainWindow &window);
-    static void checkStatusBar(const MainWindow &window);
+    // The size and line count panes as shown, and as they should be for the text in the editor.
+    static QStringList shownFigures(const MainWindow &window);
+    static QStringList expectedFigures(const MainWindow &window);
 };
 
 void TestEditCommands::cleanup()
@@ -123,12 +128,16 @@ QPoint TestEditCommands::rightClick(MainWindow &window)
     return viewport->mapToGlobal(at);
 }
 
-void TestEditCommands::checkStatusBar(const MainWindow &window)
+QStringList TestEditCommands::shownFigures(const MainWindow &window)
+{
+    return {window.statusPanes().paneText(7), window.statusPanes().paneText(1)};
+}
+
+QStringList TestEditCommands::expectedFigures(const MainWindow &window)
 {
     const SourceEditor &editor = window.editor();
-    QCOMPARE(window.statusPanes().paneText(7),
-             kilobyteText(PageCodec::encodedLength(editor.plainText())));
-    QCOMPARE(window.statusPanes().paneText(1), QString::number(editor.lineCount()));
+    return {kilobyteText(PageCodec::encodedLength(editor.plainText())),
+            QString::number(editor.lineCount())};
 }
 
 void TestEditCommands::clipboardCommandsThroughTheMenus()
@@ -139,28 +148,28 @@ void TestEditCommands::clipboardCommandsThroughTheMenus()
     editor.replaceAllText(u"hello world"_qs);
 
     select(editor, 0, 5);
-    menuItem(window, u"editMenu.copy"_qs)->trigger();
+    QVERIFY(triggerMenuItem(window, u"editMenu.copy"_qs));
     QCOMPARE(QGuiApplication::clipboard()->text(), u"hello"_qs);
     editor.moveCursor(QTextCursor::End);
-    menuItem(window, u"contextMenu.paste"_qs)->trigger();
+    QVERIFY(triggerMenuItem(window, u"contextMenu.paste"_qs));
     QCOMPARE(editor.getAllText(), u"hello worldhello"_qs);
 
     select(editor, 5, 11);
-    menuItem(window, u"contextMenu.cut"_qs)->trigger();
+    QVERIFY(triggerMenuItem(window, u"contextMenu.cut"_qs));
     QCOMPARE(editor.getAllText(), u"hellohello"_qs);
     QCOMPARE(QGuiApplication::clipboard()->text(), u" world"_qs);
-    menuItem(window, u"contextMenu.copy"_qs)->trigger();
+    QVERIFY(triggerMenuItem(window, u"contextMenu.copy"_qs));
     QCOMPARE(QGuiApplication::clipboard()->text(), u" world"_qs);
 
-    menuItem(window, u"editMenu.undo"_qs)->trigger();
+    QVERIFY(triggerMenuItem(window, u"editMenu.undo"_qs));
     QCOMPARE(editor.getAllText(), u"hello worldhello"_qs);
     editor.moveCursor(QTextCursor::Start);
-    menuItem(window, u"editMenu.paste"_qs)->trigger();
+    QVERIFY(triggerMenuItem(window, u"editMenu.paste"_qs));
     QCOMPARE(editor.getAllText(), u" worldhello worldhello"_qs);
     select(editor, 0, 6);
-    menuItem(window, u"editMenu.cut"_qs)->trigger();
+    QVERIFY(triggerMenuItem(window, u"editMenu.cut"_qs));
     QCOMPARE(editor.getAllText(), u"hello worldhello"_qs);
-    checkStatusBar(window);
+    QCOMPARE(shownFigures(window), expectedFigures(window));
 }
 
 void TestEditCommands::deleteKeepsTheClipboard_data()
@@ -201,13 +210,13 @@ void TestEditCommands::deleteKeepsTheClipboard()
     select(editor, 0, selectionEnd);
     fillClipboard(clipboard);
 
-    menuItem(window, item)->trigger();
+    QVERIFY(triggerMenuItem(window, item));
     QCOMPARE(editor.getAllText(), text);
     const QMimeData *held = QGuiApplication::clipboard()->mimeData();
     QVERIFY(held && held->hasText());
     QVERIFY(!held->hasImage());
     QCOMPARE(held->text(), clipboardText);
-    checkStatusBar(window);
+    QCOMPARE(shownFigures(window), expectedFigures(window));
 }
 
 void TestEditCommands::selectAll_data()
@@ -225,7 +234,7 @@ void TestEditCommands::selectAll()
     SourceEditor &editor = window.editor();
     editor.replaceAllText(u"first\r\n砚舟\r\nlast"_qs);
     select(editor, 7, 8);
-    menuItem(window, item)->trigger();
+    QVERIFY(triggerMenuItem(window, item));
     const QTextCursor cursor = editor.textCursor();
     QCOMPARE(cursor.selectionStart(), 0);
     QCOMPARE(editor.selectionLength(), 13);
@@ -338,9 +347,9 @@ void TestEditCommands::harmlessCommands()
     QVERIFY(findContextMenu(window)->isVisible());
     findContextMenu(window)->close();
 
-    menuItem(window, item)->trigger();
+    QVERIFY(triggerMenuItem(window, item));
     QCOMPARE(editor.getAllText(), text);
-    checkStatusBar(window);
+    QCOMPARE(shownFigures(window), expectedFigures(window));
 }
 
 QTEST_MAIN(TestEditCommands)

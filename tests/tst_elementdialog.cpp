@@ -1,6 +1,6 @@
-#include "app/mainwindow.h"
 #include "dialogs/elementdialog.h"
 #include "dialogtesting.h"
+#include "document/mainfiledialog.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
 
@@ -89,11 +89,15 @@ private:
     {
         return dialog->findChild<Control *>(QLatin1StringView(name));
     }
-    SourceEditor &editor() { return m_window->editor(); }
+    SourceEditor &editor() { return *m_editor; }
+    DialogContext context() { return {*m_owner, *m_editor, m_platform, *m_files}; }
     int caret() { return editor().textCursor().position(); }
 
     FakePlatform m_platform;
-    std::unique_ptr<MainWindow> m_window;
+    // The framework needs no main window: a bare owner with an editor in it will do.
+    std::unique_ptr<QWidget> m_owner;
+    SourceEditor *m_editor = nullptr;
+    std::unique_ptr<MainFileDialog> m_files;
     int m_okCalls = 0;
     bool m_staysOpen = false;
 };
@@ -101,8 +105,14 @@ private:
 void TestElementDialog::init()
 {
     m_platform = FakePlatform();
-    m_window = showMainWindow(m_platform);
-    QVERIFY(m_window);
+    m_owner = std::make_unique<QWidget>();
+    m_owner->resize(400, 300);
+    m_editor = new SourceEditor(m_owner.get());
+    m_editor->resize(m_owner->size());
+    m_files = std::make_unique<MainFileDialog>(m_platform);
+    m_owner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_owner.get()));
+    m_editor->setFocus();
     setTextWithCaret(editor(), u"AB"_qs, 1);
     m_okCalls = 0;
     m_staysOpen = false;
@@ -110,12 +120,13 @@ void TestElementDialog::init()
 
 void TestElementDialog::cleanup()
 {
-    m_window.reset();
+    m_owner.reset();
+    m_files.reset();
 }
 
 ElementDialog *TestElementDialog::open(const DialogDesign &design)
 {
-    return openElementDialog(*m_window, design, [this](ElementDialog &dialog, const QString &) {
+    return openElementDialog(context(), design, [this](ElementDialog &dialog, const QString &) {
         ++m_okCalls;
         return ElementResult{{u"<"_qs, dialog.value("path"), u">"_qs}, m_staysOpen};
     });
@@ -123,7 +134,7 @@ ElementDialog *TestElementDialog::open(const DialogDesign &design)
 
 void TestElementDialog::isModalAndReturnsAtOnce()
 {
-    QWindow *mainWindow = m_window->windowHandle();
+    QWindow *mainWindow = m_owner->windowHandle();
     QTest::keyClick(mainWindow, 'x');
     QCOMPARE(editor().getAllText(), u"AxB"_qs);
 
@@ -148,7 +159,7 @@ void TestElementDialog::opensOneInstanceOnly()
     ElementDialog *second = open();
     QCOMPARE(second, first);
     QVERIFY(!(first->windowState() & Qt::WindowMinimized));
-    QCOMPARE(m_window->findChildren<ElementDialog *>().size(), 1);
+    QCOMPARE(m_owner->findChildren<ElementDialog *>().size(), 1);
     QCOMPARE(find<QLineEdit>(first, "path")->text(), u"kept"_qs);
 }
 
@@ -156,7 +167,7 @@ void TestElementDialog::setUpRunsForFreshInstanceOnly()
 {
     QList<ElementDialog *> setUps;
     auto openWithSetUp = [this, &setUps] {
-        return openElementDialog(*m_window, testDesign, {},
+        return openElementDialog(context(), testDesign, {},
                                  [&setUps](ElementDialog &dialog) { setUps.append(&dialog); });
     };
     ElementDialog *first = openWithSetUp();
@@ -339,7 +350,7 @@ void TestElementDialog::browseKeepsLastChosenName()
 
 void TestElementDialog::browseBorrowsMainFileDialog()
 {
-    MainFileDialog &mainFileDialog = m_window->mainFileDialog();
+    MainFileDialog &mainFileDialog = *m_files;
     m_platform.files.push_back(u"/pages/index.html"_qs);
     QVERIFY(mainFileDialog.showOpenFile());
 

@@ -35,8 +35,6 @@ private slots:
     void deleteWithNothingSelected();
     void hundredsOfLines();
     void inputReachesBothWindowsOnly();
-    void addWindowClosesWithItsDialog();
-    void addWindowPressedAfterItsDialogClosed();
 
 private:
     SourceEditor &editor() { return m_mainWindow->editor(); }
@@ -354,47 +352,6 @@ void TestFormDialogs::inputReachesBothWindowsOnly()
     QVERIFY(editor().getAllText().endsWith(u"</textarea>q"_qs));
     clickThroughWindow(editor().viewport(), QPoint(2, 2));
     QCOMPARE(editor().textCursor().position(), 0);
-}
-
-void TestFormDialogs::addWindowClosesWithItsDialog()
-{
-    ElementDialog *dialog = openDialog("dialog.textField", "textFieldDialog");
-    QVERIFY(dialog);
-    QPointer<ElementDialog> addWindow = openAddText(*dialog);
-    QVERIFY(addWindow);
-    addWindow->activateWindow();
-    addWindow->control<QLineEdit>("addTextLine")->setFocus();
-    clickOn(*dialog, "textAreaCancel");
-    QVERIFY(!addWindow->isVisible());
-    finishClosing();
-    QVERIFY(addWindow.isNull());
-    QCOMPARE(editor().getAllText(), QString());
-
-    // The next opening starts with an empty list and no add window.
-    dialog = openDialog("dialog.textField", "textFieldDialog");
-    QVERIFY(dialog);
-    QCOMPARE(dialog->control<QListWidget>("textAreaLines")->count(), 0);
-    QVERIFY(!dialog->findChild<ElementDialog *>(u"addTextDialog"_qs));
-    dialog->close();   // the close box
-    finishClosing();
-    QVERIFY(!m_mainWindow->findChild<ElementDialog *>());
-}
-
-void TestFormDialogs::addWindowPressedAfterItsDialogClosed()
-{
-    ElementDialog *dialog = openDialog("dialog.textField", "textFieldDialog");
-    QVERIFY(dialog);
-    ElementDialog *addWindow = openAddText(*dialog);
-    QVERIFY(addWindow);
-    QPointer<QPushButton> addOk = addWindow->control<QPushButton>("addTextOk");
-    QPointer<QListWidget> lines = dialog->control<QListWidget>("textAreaLines");
-    dialog->close();
-    // The press arrives before the closed dialog is gone.
-    addOk->click();
-    QCOMPARE(lines->count(), 0);
-    finishClosing();
-    QVERIFY(addOk.isNull());
-    QCOMPARE(editor().getAllText(), QString());
 }
 
 QTEST_MAIN(TestFormDialogs)

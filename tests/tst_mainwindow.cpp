@@ -5,6 +5,7 @@
 #include "document/pagecodec.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
+#include "producttexts.h"
 #include "snippets/markuptoolbar.h"
 #include "snippets/referencepanel.h"
 
@@ -35,18 +36,12 @@ private slots:
     void closingAfterAConfirmedSaveWritesTheText();
 };
 
-static const QString startPageText = u"<html>\r\n<head>\r\n"
-    u"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">\r\n"
-    u"<meta name=\"GENERATOR\" content=\"mq\">\r\n"
-    u"<meta http-equiv=\"ProgId\" content=\"mq.Editor.Document\">\r\n"
-    u"<title>New Page 1</title>\r\n</head>\r\n\r\n<body>\r\n\r\n</body>\r\n</html>\r\n"_qs;
-
 void TestMainWindow::startsWithTheStartPage()
 {
     FakePlatform platform;
     MainWindow window(platform);
     QCOMPARE(window.windowTitle(), u"砚舟网页开发系统"_qs);
-    QCOMPARE(window.editor().getAllText(), startPageText);
+    QCOMPARE(window.editor().getAllText(), startPageText());
     QCOMPARE(PageCodec::encode(window.editor().plainText()).size(), 247);
     QCOMPARE(window.editor().lineCount(), 13);
     QCOMPARE(window.editor().caretLineIndex(), 12);
@@ -221,7 +216,7 @@ void TestMainWindow::closingAfterAConfirmedSaveWritesTheText()
     QVERIFY(window.close());
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.readAll(), startPageText.toLatin1());
+    QCOMPARE(written.readAll(), startPageText().toLatin1());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,4 +1,5 @@
 #include "dialogs/mediaelements.h"
+#include "producttexts.h"
 
 #include <QTest>
 #include <QUrl>
@@ -6,30 +7,6 @@
 Q_DECLARE_METATYPE(ImageFields)
 Q_DECLARE_METATYPE(MediaFields)
 Q_DECLARE_METATYPE(BackgroundMusicFields)
-
-namespace {
-
-// The slideshow settings as the Flash element writes them, with this build's placeholder link.
-const QString flashlet = u"flashlet={imageLinkTarget:'_blank',captionFont:'Verdana',titleFont:'Verdana',showControls:true,frameShow:false,slideDelay:5,captionSize:10,captionColor:#333333,titleSize:10,transitionsType:'Random',titleColor:#333333,slideAutoPlay:false,imageURLs:['img1.jpg','img2.jpg','img3.jpg'],slideLoop:false,frameThickness:2,imageLinks:['"_qs u"http://www.example.com/" u"','" u"http://www.example.com/"
-    u"','" u"http://www.example.com/" u"'],frameColor:#333333,bgColor:#FFFFFF,imageCaptions:[]}";
-
-QStringList flashElement(const QString &path)
-{
-    return {
-        u"<object classid=\"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000\" codebase=\""
-        u"http://download.macromedia.com/pub/shockwave/cabs/flash/swflash.cab#version=7,0,0,0"
-        u"\" width=\"400\" height=\"325\">\r\n"_qs,
-        u"<param name=\"flash_component\" value=\"ImageViewer.swc\">\r\n"_qs,
-        u"<param name=\"movie\" value=\"file:///"_qs + path + u"\">\r\n"_qs,
-        u"<param name=\"quality\" value=\"high\">\r\n"_qs,
-        u"<param name=\"FlashVars\" value=\""_qs + flashlet + u"\">\r\n"_qs,
-        u"<embed src=\"file:///"_qs + path + u"\" quality=\"high\" flashvars=\""_qs + flashlet + u"\" pluginspage=\""
-        u"http://www.macromedia.com/go/getflashplayer" u"\" type=\"application/x-shockwave-flash\" width=\"400\" height=\"325\"></embed>\r\n"_qs,
-        u"</object>"_qs,
-    };
-}
-
-} // namespace
 
 class TestMediaElements : public QObject
 {
@@ -76,9 +53,9 @@ void TestMediaElements::flash_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QStringList>("pieces");
-    QTest::newRow("empty path") << QString() << flashElement(QString());
-    QTest::newRow("Windows path") << u"D:\\flash\\相册.swf"_qs << flashElement(u"D:\\flash\\相册.swf"_qs);
-    QTest::newRow("quote") << u"a\"b.swf"_qs << flashElement(u"a\"b.swf"_qs);
+    QTest::newRow("empty path") << QString() << flashElementPieces(QString());
+    QTest::newRow("Windows path") << u"D:\\flash\\相册.swf"_qs << flashElementPieces(u"D:\\flash\\相册.swf"_qs);
+    QTest::newRow("quote") << u"a\"b.swf"_qs << flashElementPieces(u"a\"b.swf"_qs);
 }
 
 void TestMediaElements::flash()

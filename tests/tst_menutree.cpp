@@ -1,8 +1,10 @@
 #include "app/mainwindow.h"
 #include "app/menutree.h"
 #include "fakeplatform.h"
+#include "router/commandrouter.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -20,10 +22,10 @@ private slots:
     void saveAndSaveAsBothAskForAName();
 
 private:
-    static QList<QMenu *> barMenus(const MainWindow &window);
+    static QList<QMenu *> barMenus(const QMainWindow &window);
 };
 
-QList<QMenu *> TestMenuTree::barMenus(const MainWindow &window)
+QList<QMenu *> TestMenuTree::barMenus(const QMainWindow &window)
 {
     QList<QMenu *> menus;
     for (QAction *action : window.menuBar()->actions())
@@ -138,14 +140,16 @@ void TestMenuTree::everyItemRunsItsCommand()
         u"鼠标菜单›选择全部的|selectAllByRange"_qs,
     };
 
-    FakePlatform platform;
-    MainWindow window(platform);
+    // The tree over a router of stand-ins that only say which command ran.
+    QMainWindow window;
+    CommandRouter commands;
     QString lastRun;
     for (const QString &row : expected) {
         const QString command = row.section(u'|', 1);
-        if (!command.isEmpty())
-            window.commands().define(command, [&lastRun, command] { lastRun = command; });
+        if (!command.isEmpty() && !commands.isDefined(command))
+            commands.define(command, [&lastRun, command] { lastRun = command; });
     }
+    buildMenus(window, commands);
 
     QStringList rows;
     std::function<void(QMenu *, const QString &)> walk = [&](QMenu *menu, const QString &path) {

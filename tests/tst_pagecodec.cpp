@@ -147,7 +147,7 @@ void TestPageCodec::escapesStandForTheirBytes()
 
 void TestPageCodec::encodedLengthMatchesEncoding()
 {
-    const QString text = u"<p>中文€😀\n"_qs + PageCodec::decode("\x81\x00") + u"\u00A0"_qs;
+    const QString text = u"<p>中文€😀\n"_qs + PageCodec::decode(QByteArray("\x81\x00", 2)) + u"\u00A0"_qs;
     QCOMPARE(PageCodec::encodedLength(text), PageCodec::encode(text).size());
 }
 

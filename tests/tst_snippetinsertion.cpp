@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
+#include "producttexts.h"
 #include "snippets/markuptoolbar.h"
 #include "snippets/snippettables.h"
 
@@ -57,6 +58,13 @@ private slots:
 private:
     QToolButton *showButton(const QString &name, int page);
     void selectMiddleWord();
+
+    // The commands the toolbar asks the router to run; they run all the same.
+    void recordCommandsChosen()
+    {
+        connect(&m_window->markupToolbar(), &MarkupToolbar::commandChosen, this,
+                [this](const QString &command) { m_commandsRun << command; });
+    }
 
     FakePlatform m_platform;
     std::unique_ptr<MainWindow> m_window;
@@ -217,7 +225,7 @@ void TestSnippetInsertion::dialogButtonRunsItsCommand()
 {
     QFETCH(int, page);
     QFETCH(QString, command);
-    m_window->commands().define(command, [this, command] { m_commandsRun << command; });
+    recordCommandsChosen();
     QToolButton *button = showButton(QString::fromLatin1(QTest::currentDataTag()), page);
     QVERIFY(button);
     const QString textBeforeClick = m_window->editor().getAllText();
@@ -246,8 +254,7 @@ void TestSnippetInsertion::doubleClickActsOnce()
     QFETCH(int, page);
     QFETCH(QString, inserted);
     QFETCH(QStringList, commands);
-    for (const QString &command : commands)
-        m_window->commands().define(command, [this, command] { m_commandsRun << command; });
+    recordCommandsChosen();
     QToolButton *widget = showButton(button, page);
     QVERIFY(widget);
     m_window->editor().replaceAllText(QString());
@@ -275,100 +282,8 @@ void TestSnippetInsertion::menuSnippetReplacesSelection_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("inserted");
-    QTest::newRow("horizontalRule") << u"snippet.horizontalRule"_qs
-        << u"<hr>"_qs;
-    QTest::newRow("editCss") << u"snippet.editCss"_qs
-        << u"<style type=\"text/css\">"
-            u"/*<![CDATA[*/"
-            u"/*]]>*/"
-            u"</style>"_qs;
-    QTest::newRow("table") << u"snippet.table"_qs
-        << u"<table border=\"\" align=\"\" width=\"\" height=\"\" cellspacing=\"\" cellpadding=\"\" bgcolor=\"\" bordercolor=\"\">\r\n"
-            u"<tr bgcolor=\"\">\r\n"
-            u"<td>\"1-1\"</td>\r\n"
-            u"</tr>\r\n"
-            u"</table>"_qs;
-    QTest::newRow("tableRow") << u"snippet.tableRow"_qs
-        << u"<TR></TR>"_qs;
-    QTest::newRow("tableHeader") << u"snippet.tableHeader"_qs
-        << u"<TH></TH>"_qs;
-    QTest::newRow("tableCell") << u"snippet.tableCell"_qs
-        << u"<TD></TD>"_qs;
-    QTest::newRow("checkbox") << u"snippet.checkbox"_qs
-        << u"<input type=\"checkbox\" value=\"ON\" checked name=\"C1\">"_qs;
-    QTest::newRow("radio") << u"snippet.radio"_qs
-        << u"<input type=\"radio\" value=\"V1\" checked name=\"R1\">"_qs;
-    QTest::newRow("noscript") << u"snippet.noscript"_qs
-        << u"<noscript></noscript>"_qs;
-    QTest::newRow("timeTag") << u"snippet.timeTag"_qs
-        << u"<!--%TimeStamp%-->2005-05-31 21:31<!---->"_qs;
-    QTest::newRow("addFavourite") << u"snippet.addFavourite"_qs
-        << u"<a href=javascript:void(0);onclick=window.external.AddFavorite(\"http://www.example.com/\",\"墨桥开发系统\");>[加入收藏]</a>"_qs;
-    QTest::newRow("setHomePage") << u"snippet.setHomePage"_qs
-        << u"<a href style=\"cursor:hand\" onClick=\"this.style.behavior='url(#default#homepage)';this.setHomePage('http://www.example.com/');\">设为首页</a>"_qs;
-    QTest::newRow("resizeWindow") << u"snippet.resizeWindow"_qs
-        << u"<input type=button value=调节到宽200高300 onclick=window.resizeTo(200,300)>"_qs;
-    QTest::newRow("ieButtons") << u"snippet.ieButtons"_qs
-        << u"<input type=button value=后退 onclick=history.go(-1)><input type=button value=刷新 onclick=history.go(-0)><input type=button value=前进 onclick=history.go(+1)>"_qs;
-    QTest::newRow("greeting") << u"snippet.greeting"_qs
-        << u"<script language=\"javaScript\">\r\n"
-            u"<!--\r\n"
-            u"now = new Date(),hour = now.getHours()\r\n"
-            u"if(hour < 6){document.write(\"凌晨好!\")}\r\n"
-            u"else if (hour < 9){document.write(\"早上好!\")}\r\n"
-            u"else if (hour < 12){document.write(\"上午好!\")}\r\n"
-            u"else if (hour < 14){document.write(\"中午好!\")}\r\n"
-            u"else if (hour < 17){document.write(\"下午好!\")}\r\n"
-            u"else if (hour < 19){document.write(\"傍晚好!\")}\r\n"
-            u"else if (hour < 22){document.write(\"晚上好!\")}\r\n"
-            u"else {document.write(\"夜里好!\")}\r\n"
-            u"// -->\r\n"
-            u"</script>\r\n"_qs;
-    QTest::newRow("backForward") << u"snippet.backForward"_qs
-        << u"<FORM>\r\n"
-            u"<INPUT TYPE=\"button\" VALUE=\"<<后退\" onClick=\"history.go(-1)\">\r\n"
-            u"<INPUT TYPE=\"button\" VALUE=\"前进>>\" onClick=\"history.go(1)\">\r\n"
-            u"</FORM>"_qs;
-    QTest::newRow("detectBrowser") << u"snippet.detectBrowser"_qs
-        << u"<script>document.write(\"当前浏览器：\"+navigator.appName+\" \"+navigator.appVersion);</script>"_qs;
-    QTest::newRow("preventFraming") << u"snippet.preventFraming"_qs
-        << u"<SCRIPT LANGUAGE=JAVASCRIPT>\r\n"
-            u"if (top.location !== self.location)\r\n"
-            u"{\r\n"
-            u"top.location=self.location;\r\n"
-            u"}\r\n"
-            u"</SCRIPT>\r\n"_qs;
-    QTest::newRow("scrollbarColours") << u"snippet.scrollbarColours"_qs
-        << u"<style>\r\n"
-            u"BODY {\r\n"
-            u"SCROLLBAR-FACE-COLOR: #80EE80;\r\n"
-            u"SCROLLBAR-HIGHLIGHT-COLOR: #C0C0C0;\r\n"
-            u"SCROLLBAR-SHADOW-COLOR: #A0A0A0;\r\n"
-            u"SCROLLBAR-3DLIGHT-COLOR: #C0FFC0;\r\n"
-            u"SCROLLBAR-DARKSHADOW-COLOR: #C0FFC0;\r\n"
-            u"SCROLLBAR-ARROW-COLOR: #108810;\r\n"
-            u"SCROLLBAR-TRACK-COLOR: #C0FFC0;\r\n"
-            u"SCROLLBAR-BASE-COLOR: #000000;\r\n"
-            u"}\r\n"
-            u"</style>\r\n"_qs;
-    QTest::newRow("selectWhere") << u"snippet.selectWhere"_qs
-        << u"SELECT*FROM..WHERE"_qs;
-    QTest::newRow("selectLike") << u"snippet.selectLike"_qs
-        << u"SELECT*FROM..WHERE..LIKE"_qs;
-    QTest::newRow("selectIn") << u"snippet.selectIn"_qs
-        << u"SELECT*FROM..WHERE..IN"_qs;
-    QTest::newRow("selectBetween") << u"snippet.selectBetween"_qs
-        << u"SELECT*FROM..WHERE..BETWEEN"_qs;
-    QTest::newRow("orderAscending") << u"snippet.orderAscending"_qs
-        << u"SELECT*FROM 表 ORDER BY 字段 ASC"_qs;
-    QTest::newRow("orderDescending") << u"snippet.orderDescending"_qs
-        << u"SELECT*FROM 表 ORDER BY 字段 DESC"_qs;
-    QTest::newRow("insertRecord") << u"snippet.insertRecord"_qs
-        << u"INSERT INTO 表名称 (字段1,字段2,字段3,...)VALUES(数据1,数据2,数据3,...)"_qs;
-    QTest::newRow("updateRecord") << u"snippet.updateRecord"_qs
-        << u"UPDATE 表名称 SET 字段1=数据1,字段2=数据2 WHERE 条件"_qs;
-    QTest::newRow("deleteRecord") << u"snippet.deleteRecord"_qs
-        << u"DELETE*FROM 表名称 WHERE 条件"_qs;
+    for (const ExpectedSnippet &expected : expectedMenuSnippets())
+        QTest::newRow(expected.name) << expected.command() << expected.pieces.join(QString());
 }
 
 void TestSnippetInsertion::menuSnippetReplacesSelection()

@@ -1,3 +1,4 @@
+#include "producttexts.h"
 #include "snippets/referencelists.h"
 #include "snippets/snippettables.h"
 
@@ -254,100 +255,8 @@ void TestSnippetTables::menuSnippet_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("pieces");
-    QTest::newRow("horizontalRule") << u"snippet.horizontalRule"_qs
-        << QStringList{u"<hr>"_qs};
-    QTest::newRow("editCss") << u"snippet.editCss"_qs
-        << QStringList{u"<style type=\"text/css\">"_qs,
-                       u"/*<![CDATA[*/"_qs,
-                       u"/*]]>*/"_qs,
-                       u"</style>"_qs};
-    QTest::newRow("table") << u"snippet.table"_qs
-        << QStringList{u"<table border=\"\" align=\"\" width=\"\" height=\"\" cellspacing=\"\" cellpadding=\"\" bgcolor=\"\" bordercolor=\"\">\r\n"_qs,
-                       u"<tr bgcolor=\"\">\r\n"_qs,
-                       u"<td>\"1-1\"</td>\r\n"_qs,
-                       u"</tr>\r\n"_qs,
-                       u"</table>"_qs};
-    QTest::newRow("tableRow") << u"snippet.tableRow"_qs
-        << QStringList{u"<TR></TR>"_qs};
-    QTest::newRow("tableHeader") << u"snippet.tableHeader"_qs
-        << QStringList{u"<TH></TH>"_qs};
-    QTest::newRow("tableCell") << u"snippet.tableCell"_qs
-        << QStringList{u"<TD></TD>"_qs};
-    QTest::newRow("checkbox") << u"snippet.checkbox"_qs
-        << QStringList{u"<input type=\"checkbox\" value=\"ON\" checked name=\"C1\">"_qs};
-    QTest::newRow("radio") << u"snippet.radio"_qs
-        << QStringList{u"<input type=\"radio\" value=\"V1\" checked name=\"R1\">"_qs};
-    QTest::newRow("noscript") << u"snippet.noscript"_qs
-        << QStringList{u"<noscript></noscript>"_qs};
-    QTest::newRow("timeTag") << u"snippet.timeTag"_qs
-        << QStringList{u"<!--%TimeStamp%-->2005-05-31 21:31<!---->"_qs};
-    QTest::newRow("addFavourite") << u"snippet.addFavourite"_qs
-        << QStringList{u"<a href=javascript:void(0);onclick=window.external.AddFavorite(\"http://www.example.com/\",\"墨桥开发系统\");>[加入收藏]</a>"_qs};
-    QTest::newRow("setHomePage") << u"snippet.setHomePage"_qs
-        << QStringList{u"<a href style=\"cursor:hand\" onClick=\"this.style.behavior='url(#default#homepage)';this.setHomePage('http://www.example.com/');\">设为首页</a>"_qs};
-    QTest::newRow("resizeWindow") << u"snippet.resizeWindow"_qs
-        << QStringList{u"<input type=button value=调节到宽200高300 onclick=window.resizeTo(200,300)>"_qs};
-    QTest::newRow("ieButtons") << u"snippet.ieButtons"_qs
-        << QStringList{u"<input type=button value=后退 onclick=history.go(-1)><input type=button value=刷新 onclick=history.go(-0)><input type=button value=前进 onclick=history.go(+1)>"_qs};
-    QTest::newRow("greeting") << u"snippet.greeting"_qs
-        << QStringList{u"<script language=\"javaScript\">\r\n"_qs,
-                       u"<!--\r\n"_qs,
-                       u"now = new Date(),hour = now.getHours()\r\n"_qs,
-                       u"if(hour < 6){document.write(\"凌晨好!\")}\r\n"_qs,
-                       u"else if (hour < 9){document.write(\"早上好!\")}\r\n"_qs,
-                       u"else if (hour < 12){document.write(\"上午好!\")}\r\n"_qs,
-                       u"else if (hour < 14){document.write(\"中午好!\")}\r\n"_qs,
-                       u"else if (hour < 17){document.write(\"下午好!\")}\r\n"_qs,
-                       u"else if (hour < 19){document.write(\"傍晚好!\")}\r\n"_qs,
-                       u"else if (hour < 22){document.write(\"晚上好!\")}\r\n"_qs,
-                       u"else {document.write(\"夜里好!\")}\r\n"_qs,
-                       u"// -->\r\n"_qs,
-                       u"</script>\r\n"_qs};
-    QTest::newRow("backForward") << u"snippet.backForward"_qs
-        << QStringList{u"<FORM>\r\n"_qs,
-                       u"<INPUT TYPE=\"button\" VALUE=\"<<后退\" onClick=\"history.go(-1)\">\r\n"_qs,
-                       u"<INPUT TYPE=\"button\" VALUE=\"前进>>\" onClick=\"history.go(1)\">\r\n"_qs,
-                       u"</FORM>"_qs};
-    QTest::newRow("detectBrowser") << u"snippet.detectBrowser"_qs
-        << QStringList{u"<script>document.write(\"当前浏览器：\"+navigator.appName+\" \"+navigator.appVersion);</script>"_qs};
-    QTest::newRow("preventFraming") << u"snippet.preventFraming"_qs
-        << QStringList{u"<SCRIPT LANGUAGE=JAVASCRIPT>\r\n"_qs,
-                       u"if (top.location !== self.location)\r\n"_qs,
-                       u"{\r\n"_qs,
-                       u"top.location=self.location;\r\n"_qs,
-                       u"}\r\n"_qs,
-                       u"</SCRIPT>\r\n"_qs};
-    QTest::newRow("scrollbarColours") << u"snippet.scrollbarColours"_qs
-        << QStringList{u"<style>\r\n"_qs,
-                       u"BODY {\r\n"_qs,
-                       u"SCROLLBAR-FACE-COLOR: #80EE80;\r\n"_qs,
-                       u"SCROLLBAR-HIGHLIGHT-COLOR: #C0C0C0;\r\n"_qs,
-                       u"SCROLLBAR-SHADOW-COLOR: #A0A0A0;\r\n"_qs,
-                       u"SCROLLBAR-3DLIGHT-COLOR: #C0FFC0;\r\n"_qs,
-                       u"SCROLLBAR-DARKSHADOW-COLOR: #C0FFC0;\r\n"_qs,
-                       u"SCROLLBAR-ARROW-COLOR: #108810;\r\n"_qs,
-                       u"SCROLLBAR-TRACK-COLOR: #C0FFC0;\r\n"_qs,
-                       u"SCROLLBAR-BASE-COLOR: #000000;\r\n"_qs,
-                       u"}\r\n"_qs,
-                       u"</style>\r\n"_qs};
-    QTest::newRow("selectWhere") << u"snippet.selectWhere"_qs
-        << QStringList{u"SELECT*FROM..WHERE"_qs};
-    QTest::newRow("selectLike") << u"snippet.selectLike"_qs
-        << QStringList{u"SELECT*FROM..WHERE..LIKE"_qs};
-    QTest::newRow("selectIn") << u"snippet.selectIn"_qs
-        << QStringList{u"SELECT*FROM..WHERE..IN"_qs};
-    QTest::newRow("selectBetween") << u"snippet.selectBetween"_qs
-        << QStringList{u"SELECT*FROM..WHERE..BETWEEN"_qs};
-    QTest::newRow("orderAscending") << u"snippet.orderAscending"_qs
-        << QStringList{u"SELECT*FROM 表 ORDER BY 字段 ASC"_qs};
-    QTest::newRow("orderDescending") << u"snippet.orderDescending"_qs
-        << QStringList{u"SELECT*FROM 表 ORDER BY 字段 DESC"_qs};
-    QTest::newRow("insertRecord") << u"snippet.insertRecord"_qs
-        << QStringList{u"INSERT INTO 表名称 (字段1,字段2,字段3,...)VALUES(数据1,数据2,数据3,...)"_qs};
-    QTest::newRow("updateRecord") << u"snippet.updateRecord"_qs
-        << QStringList{u"UPDATE 表名称 SET 字段1=数据1,字段2=数据2 WHERE 条件"_qs};
-    QTest::newRow("deleteRecord") << u"snippet.deleteRecord"_qs
-        << QStringList{u"DELETE*FROM 表名称 WHERE 条件"_qs};
+    for (const ExpectedSnippet &expected : expectedMenuSnippets())
+        QTest::newRow(expected.name) << expected.command() << expected.pieces;
 }
 
 void TestSnippetTables::menuSnippet()

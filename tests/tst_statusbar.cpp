@@ -32,7 +32,11 @@ private slots:
 private:
     static QStringList panes(const MainWindow &window);
     enum class CaretLine { Checked, MayLag };
-    static void checkFigures(const MainWindow &window, CaretLine caretLine = CaretLine::Checked);
+    // What the window shows (the byte count kept, the size, line count and caret line panes) and
+    // what it should show for the text in the editor; the caret line only where it cannot lag.
+    static QStringList shownFigures(const MainWindow &window, CaretLine caretLine = CaretLine::Checked);
+    static QStringList expectedFigures(const MainWindow &window,
+                                       CaretLine caretLine = CaretLine::Checked);
 };
 
 QStringList TestStatusBar::panes(const MainWindow &window)
@@ -45,15 +49,24 @@ QStringList TestStatusBar::panes(const MainWindow &window)
 
 // The panes and the byte count must agree with the text as it stands. Undo and redo place the
 // caret after the text has changed, so the caret line shown is where the change found it.
-void TestStatusBar::checkFigures(const MainWindow &window, CaretLine caretLine)
+QStringList TestStatusBar::shownFigures(const MainWindow &window, CaretLine caretLine)
+{
+    QStringList figures{QString::number(window.statusUpdater().byteCount()),
+                        window.statusPanes().paneText(7), window.statusPanes().paneText(1)};
+    if (caretLine == CaretLine::Checked)
+        figures << window.statusPanes().paneText(3);
+    return figures;
+}
+
+QStringList TestStatusBar::expectedFigures(const MainWindow &window, CaretLine caretLine)
 {
     const SourceEditor &editor = window.editor();
     const qsizetype bytes = PageCodec::encodedLength(editor.plainText());
-    QCOMPARE(window.statusUpdater().byteCount(), bytes);
-    QCOMPARE(window.statusPanes().paneText(7), kilobyteText(bytes));
-    QCOMPARE(window.statusPanes().paneText(1), QString::number(editor.lineCount()));
+    QStringList figures{QString::number(bytes), kilobyteText(bytes),
+                        QString::number(editor.lineCount())};
     if (caretLine == CaretLine::Checked)
-        QCOMPARE(window.statusPanes().paneText(3), QString::number(editor.caretLineIndex()));
+        figures << QString::number(editor.caretLineIndex());
+    return figures;
 }
 
 void TestStatusBar::kilobyteFigures_data()
@@ -235,9 +248,13 @@ void TestStatusBar::byteCountFollowsRandomEdits()
         }
         // Without a change of the text the caret may have moved alone.
         const bool caretLineShown = textChanges != changesBefore && operation != 4 && operation != 5;
-        checkFigures(window, caretLineShown ? CaretLine::Checked : CaretLine::MayLag);
-        if (QTest::currentTestFailed())
-            QFAIL(qPrintable(u"after step %1, operation %2"_qs.arg(step).arg(operation)));
+        const CaretLine caretLine = caretLineShown ? CaretLine::Checked : CaretLine::MayLag;
+        const QStringList shown = shownFigures(window, caretLine);
+        const QStringList expected = expectedFigures(window, caretLine);
+        QVERIFY2(shown == expected,
+                 qPrintable(u"after step %1, operation %2: shown %3, expected %4"_qs.arg(step)
+                                .arg(operation)
+                                .arg(shown.join(u' '), expected.join(u' '))));
     }
 }
 
@@ -256,9 +273,9 @@ void TestStatusBar::byteCountAfterWholeTextReplaced()
     FakePlatform platform;
     MainWindow window(platform);
     window.editor().replaceAllText(text);
-    checkFigures(window);
+    QCOMPARE(shownFigures(window), expectedFigures(window));
     window.document().newDocument(DocumentCommands::Page::Css);
-    checkFigures(window);
+    QCOMPARE(shownFigures(window), expectedFigures(window));
 }
 
 void TestStatusBar::hugePaste()
@@ -270,9 +287,9 @@ void TestStatusBar::hugePaste()
     QGuiApplication::clipboard()->setText(line.repeated(16 * 1024 * 1024 / 40));
     editor.moveCursor(QTextCursor::End);
     editor.sendEditCommand(SourceEditor::EditCommand::Paste);
-    checkFigures(window);
+    QCOMPARE(shownFigures(window), expectedFigures(window));
     editor.sendEditCommand(SourceEditor::EditCommand::Undo);
-    checkFigures(window, CaretLine::MayLag);
+    QCOMPARE(shownFigures(window, CaretLine::MayLag), expectedFigures(window, CaretLine::MayLag));
 }
 
 QTEST_MAIN(TestStatusBar)

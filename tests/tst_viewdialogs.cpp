@@ -1,9 +1,9 @@
 #include "app/mainwindow.h"
-#include "commands/colourpicker.h"
-#include "commands/fontdialog.h"
 #include "dialogs/elementdialog.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
+#include "platform/colourpicker.h"
+#include "platform/fontdialog.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

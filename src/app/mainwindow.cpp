@@ -4,13 +4,13 @@
 #include "app/menutree.h"
 #include "commands/editcommands.h"
 #include "commands/statusbar.h"
-#include "commands/viewcommands.h"
-#include "dialogs/formdialogs.h"
-#include "dialogs/elementdialogcommands.h"
 #include "commands/statusupdater.h"
+#include "commands/viewcommands.h"
+#include "dialogs/elementdialogcommands.h"
 #include "document/documentcommands.h"
 #include "document/pages.h"
 #include "editor/sourceeditor.h"
+#include "router/commandnames.h"
 #include "snippets/markuptoolbar.h"
 #include "snippets/referencepanel.h"
 #include "snippets/snippetcommands.h"
@@ -30,24 +30,28 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     auto *client = new QWidget(this);
     setCentralWidget(client);
     m_markupToolbar = new MarkupToolbar(client);
-    m_markupToolbar->setGeometry(0, 0, 696, markupToolbarHeight);
+    m_markupToolbar->setGeometry(designToolbarGeometry);
     m_referencePanel = new ReferencePanel(client);
-    m_referencePanel->setGeometry(0, 64, referencePanelWidth, 419);
+    m_referencePanel->setGeometry(designReferencePanelGeometry);
     m_editor = new SourceEditor(client);
-    m_editor->setGeometry(160, 64, 536, 421);
+    m_editor->setGeometry(designEditorGeometry);
     m_statusBar = new StatusBar(this);
-    m_statusBar->setFixedWidth(774);
+    m_statusBar->setFixedWidth(designStatusBarWidth);
     setStatusBar(m_statusBar);
 
     m_document = new DocumentCommands(*m_editor, m_mainFileDialog, this);
     m_statusUpdater = new StatusUpdater(*m_editor, *m_statusBar, *m_document, this);
-    buildMenus(*this);
+    buildMenus(*this, m_commands);
     defineFileCommands();
-    defineViewCommands(*this);
-    defineSnippetCommands(*this);
-    defineFormDialogCommands(*this);
-    defineElementDialogCommands(*this);
-    defineEditCommands(*this);
+    defineViewCommands(m_commands, *m_editor, m_mainFileDialog, m_platform);
+    defineSnippetCommands(m_commands, *m_editor, *m_referencePanel, *m_markupToolbar);
+    defineElementDialogCommands(m_commands, {*this, *m_editor, m_platform, m_mainFileDialog});
+    defineEditCommands(m_commands, *m_editor, m_platform);
+    connect(m_editor, &SourceEditor::rightButtonReleased, this,
+            [this](const QPoint &pointer, bool &handled) {
+                showContextMenu(*this, editMenuState(*m_editor, m_platform), pointer);
+                handled = true;
+            });
 
     resize(designSize);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -65,12 +69,12 @@ MainWindow::~MainWindow() = default;
 void MainWindow::defineFileCommands()
 {
     using Page = DocumentCommands::Page;
-    m_commands.define(u"newHtml"_qs, [this] { m_document->newDocument(Page::Html); });
-    m_commands.define(u"newAsp"_qs, [this] { m_document->newDocument(Page::Asp); });
-    m_commands.define(u"newCss"_qs, [this] { m_document->newDocument(Page::Css); });
-    m_commands.define(u"open"_qs, [this] { m_document->openDocument(); });
-    m_commands.define(u"save"_qs, [this] { m_document->saveDocument(); });
-    m_commands.define(u"exit"_qs, [this] { closeMainWindow(); });
+    m_commands.define(Command::newHtml, [this] { m_document->newDocument(Page::Html); });
+    m_commands.define(Command::newAsp, [this] { m_document->newDocument(Page::Asp); });
+    m_commands.define(Command::newCss, [this] { m_document->newDocument(Page::Css); });
+    m_commands.define(Command::open, [this] { m_document->openDocument(); });
+    m_commands.define(Command::save, [this] { m_document->saveDocument(); });
+    m_commands.define(Command::exit, [this] { closeMainWindow(); });
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

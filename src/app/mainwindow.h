@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/commandrouter.h"
 #include "document/mainfiledialog.h"
+#include "router/commandrouter.h"
 
 #include <QMainWindow>
 

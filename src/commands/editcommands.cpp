@@ -1,12 +1,10 @@
 #include "commands/editcommands.h"
 
-#include "app/mainwindow.h"
-#include "app/menutree.h"
 #include "editor/sourceeditor.h"
 #include "platform/platform.h"
+#include "router/commandnames.h"
+#include "router/commandrouter.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QTextCursor>
 
 namespace {
@@ -27,31 +25,18 @@ void selectAllByRange(SourceEditor &editor)
     editor.setTextCursor(cursor);
 }
 
-void setMenuItemEnabled(const MainWindow &window, const QString &objectName, bool enabled)
-{
-    if (QAction *action = findMenuAction(window, objectName))
-        action->setEnabled(enabled);
-}
-
 } // namespace
 
-void defineEditCommands(MainWindow &window)
+void defineEditCommands(CommandRouter &commands, SourceEditor &editor, Platform &platform)
 {
-    CommandRouter &commands = window.commands();
-    SourceEditor &editor = window.editor();
-    commands.define(u"undo"_qs, [&editor] { editor.sendEditCommand(EditCommand::Undo); });
-    commands.define(u"cut"_qs, [&editor] { editor.sendEditCommand(EditCommand::Cut); });
-    commands.define(u"copy"_qs, [&editor] { editor.sendEditCommand(EditCommand::Copy); });
-    commands.define(u"paste"_qs, [&editor] { editor.sendEditCommand(EditCommand::Paste); });
-    commands.define(u"delete"_qs, [&window] { deleteSelection(window.editor(), window.platform()); });
-    commands.define(u"selectAllByLength"_qs, [&editor] { selectAllByLength(editor); });
-    commands.define(u"selectAllByRange"_qs, [&editor] { selectAllByRange(editor); });
-
-    QObject::connect(&editor, &SourceEditor::rightButtonReleased, &window,
-                     [&window](const QPoint &pointer, bool &handled) {
-                         showContextMenu(window, pointer);
-                         handled = true;
-                     });
+    commands.define(Command::undo, [&editor] { editor.sendEditCommand(EditCommand::Undo); });
+    commands.define(Command::cut, [&editor] { editor.sendEditCommand(EditCommand::Cut); });
+    commands.define(Command::copy, [&editor] { editor.sendEditCommand(EditCommand::Copy); });
+    commands.define(Command::paste, [&editor] { editor.sendEditCommand(EditCommand::Paste); });
+    commands.define(Command::deleteSelection,
+                    [&editor, &platform] { deleteSelection(editor, platform); });
+    commands.define(Command::selectAllByLength, [&editor] { selectAllByLength(editor); });
+    commands.define(Command::selectAllByRange, [&editor] { selectAllByRange(editor); });
 }
 
 void deleteSelection(SourceEditor &editor, Platform &platform)
@@ -62,17 +47,8 @@ void deleteSelection(SourceEditor &editor, Platform &platform)
     platform.setClipboardText(earlierText);
 }
 
-void showContextMenu(MainWindow &window, const QPoint &pointer)
+EditMenuState editMenuState(const SourceEditor &editor, const Platform &platform)
 {
-    const SourceEditor &editor = window.editor();
-    setMenuItemEnabled(window, u"editMenu.undo"_qs, editor.canUndo());
-    setMenuItemEnabled(window, u"editMenu.paste"_qs, window.platform().clipboardHasText());
     const bool hasSelection = editor.selectionLength() != 0;
-    setMenuItemEnabled(window, u"editMenu.cut"_qs, hasSelection);
-    setMenuItemEnabled(window, u"editMenu.copy"_qs, hasSelection);
-    setMenuItemEnabled(window, u"editMenu.delete"_qs, hasSelection);
-
-    // popup() returns at once; the chosen item's command runs when the menu closes on it.
-    if (QMenu *contextMenu = findContextMenu(window))
-        contextMenu->popup(pointer + QPoint(3, 3));
+    return {editor.canUndo(), platform.clipboardHasText(), hasSelection};
 }

@@ -1,18 +1,22 @@
 #pragma once
 
-class MainWindow;
+class CommandRouter;
 class Platform;
-class QPoint;
 class SourceEditor;
 
-// Defines undo, cut, copy, paste, delete, selectAllByLength and selectAllByRange, and answers the
-// right button's release over the editor with the right-click menu.
-void defineEditCommands(MainWindow &window);
+// Defines undo, cut, copy, paste, delete, selectAllByLength and selectAllByRange.
+void defineEditCommands(CommandRouter &commands, SourceEditor &editor, Platform &platform);
 
 // Removes the selection without leaving it on the clipboard: the clipboard keeps the text it held
 // before, or an empty text when it held none.
 void deleteSelection(SourceEditor &editor, Platform &platform);
 
-// Sets the edit menu's enabled flags from the editor and the clipboard, and pops up the right-click
-// menu just below and right of the pointer. The right-click menu itself always offers everything.
-void showContextMenu(MainWindow &window, const QPoint &pointer);
+// Which edit menu items the right button enables: undo when there is something to undo, paste
+// when the clipboard holds text, cut, copy and delete when text is selected.
+struct EditMenuState {
+    bool canUndo = false;
+    bool canPaste = false;
+    bool hasSelection = false;
+};
+
+EditMenuState editMenuState(const SourceEditor &editor, const Platform &platform);

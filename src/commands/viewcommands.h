@@ -1,6 +1,10 @@
 #pragma once
 
-class MainWindow;
+class CommandRouter;
+class MainFileDialog;
+class Platform;
+class SourceEditor;
 
-// "字体设置", "背景设置", "即时帮助" and "关于".
-void defineViewCommands(MainWindow &mainWindow);
+// "字体设置" and "即时帮助".
+void defineViewCommands(CommandRouter &commands, SourceEditor &editor, MainFileDialog &fileDialog,
+                        Platform &platform);

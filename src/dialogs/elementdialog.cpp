@@ -1,6 +1,5 @@
 #include "dialogs/elementdialog.h"
 
-#include "app/mainwindow.h"
 #include "document/mainfiledialog.h"
 #include "editor/sourceeditor.h"
 #include "platform/platform.h"
@@ -75,11 +74,11 @@ void showCentred(ElementDialog &window, const DialogDesign &design)
 
 } // namespace
 
-ElementDialog::ElementDialog(const DialogDesign &design, MainWindow &mainWindow, OkHandler onOk)
-    : QDialog(&mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                               | Qt::MSWindowsFixedSizeDialogHint)
-    , m_mainWindow(mainWindow)
+ElementDialog::ElementDialog(const DialogDesign &design, const DialogContext &context, OkHandler onOk)
+    : QDialog(&context.owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                                  | Qt::MSWindowsFixedSizeDialogHint)
+    , m_context(context)
     , m_onOk(std::move(onOk))
     , m_fileDialog(design.fileDialog)
     , m_outerSize(design.size)
@@ -103,100 +102,120 @@ void ElementDialog::buildControls(const DialogDesign &design)
             parent = findChild<QWidget *>(QLatin1StringView(c.parent));
             Q_ASSERT_X(parent, c.name, "a control's parent must come before it in the design");
         }
-        const QString caption = text(c.text);
-        QWidget *widget = nullptr;
-        switch (c.kind) {
-        case ControlKind::Label:
-            widget = new QLabel(caption, parent);
-            break;
-        case ControlKind::LineEdit:
-            widget = new QLineEdit(caption, parent);
-            break;
-        case ControlKind::TextEdit: {
-            auto *edit = new QPlainTextEdit(parent);
-            edit->setPlainText(caption);
-            edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-            edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            widget = edit;
-            break;
-        }
-        case ControlKind::ComboBox: {
-            auto *combo = new QComboBox(parent);
-            combo->setEditable(true);
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            // No completion: a value typed by hand must stay exactly as typed, case included.
-            combo->setCompleter(nullptr);
-            for (const char16_t *item : c.items)
-                combo->addItem(text(item));
-            combo->setCurrentIndex(-1);
-            combo->setEditText(QString());
-            widget = combo;
-            break;
-        }
-        case ControlKind::ListBox: {
-            auto *list = new QListWidget(parent);
-            for (const char16_t *item : c.items)
-                list->addItem(text(item));
-            widget = list;
-            break;
-        }
-        case ControlKind::RadioButton:
-            widget = new QRadioButton(caption, parent);
-            break;
-        case ControlKind::CheckBox:
-            widget = new QCheckBox(caption, parent);
-            break;
-        case ControlKind::GroupBox:
-            widget = new QGroupBox(caption, parent);
-            break;
-        case ControlKind::TabControl:
-            widget = new DesignTabControl(parent);
-            break;
-        case ControlKind::TabPage: {
+        if (c.kind == ControlKind::TabPage) {
             auto *tabs = dynamic_cast<DesignTabControl *>(parent);
             Q_ASSERT_X(tabs, c.name, "a tab page's parent must be a tab control");
             auto *page = new QWidget;
             page->setObjectName(QLatin1StringView(c.name));
-            tabs->addTab(page, caption);
+            tabs->addTab(page, text(c.text));
             pageCorners.insert(page, tabs->pageCorner());
             continue;
         }
-        case ControlKind::OkButton:
-        case ControlKind::CancelButton:
-        case ControlKind::BrowseButton:
-        case ControlKind::PresetButton:
-        case ControlKind::PushButton: {
-            auto *button = new QPushButton(caption, parent);
-            button->setAutoDefault(false);
-            const QString name = QLatin1StringView(c.name);
-            if (c.kind == ControlKind::OkButton)
-                connect(button, &QPushButton::clicked, this, [this, name] { pressOk(name); });
-            else if (c.kind == ControlKind::CancelButton)
-                connect(button, &QPushButton::clicked, this, [this] { closeElementDialog(*this); });
-            else if (c.kind == ControlKind::BrowseButton)
-                connect(button, &QPushButton::clicked, this,
-                        [this, field = QLatin1StringView(c.buddy)] {
-                            auto *edit = findChild<QLineEdit *>(field);
-                            if (m_fileDialog.borrowsMainFileDialog)
-                                browseIntoField(edit, m_mainWindow.mainFileDialog());
-                            else
-                                browseIntoField(edit);
-                        });
-            else if (c.kind == ControlKind::PresetButton)
-                connect(button, &QPushButton::clicked, this,
-                        [this, field = QLatin1StringView(c.buddy), preset = c.items.size() ? text(*c.items.begin()) : QString()] {
-                            if (auto *edit = findChild<QLineEdit *>(field))
-                                edit->setText(preset);
-                        });
-            widget = button;
-            break;
-        }
-        }
+        QWidget *widget = createControl(c, parent, text(c.text));
         widget->setObjectName(QLatin1StringView(c.name));
         widget->setGeometry(c.geometry.translated(-pageCorners.value(parent)));
     }
-    // Labels name their fields, so each field carries its label's text as its accessible name.
+    nameFieldsAfterLabels(design);
+    if (design.comboSelectingFirstItem) {
+        if (auto *combo = control<QComboBox>(design.comboSelectingFirstItem))
+            combo->setCurrentIndex(0);
+    }
+}
+
+QWidget *ElementDialog::createControl(const ControlDesign &c, QWidget *parent, const QString &caption)
+{
+    switch (c.kind) {
+    case ControlKind::Label:
+        return new QLabel(caption, parent);
+    case ControlKind::LineEdit:
+        return new QLineEdit(caption, parent);
+    case ControlKind::TextEdit: {
+        auto *edit = new QPlainTextEdit(parent);
+        edit->setPlainText(caption);
+        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        return edit;
+    }
+    case ControlKind::ComboBox: {
+        auto *combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        // No completion: a value typed by hand must stay exactly as typed, case included.
+        combo->setCompleter(nullptr);
+        for (const char16_t *item : c.items)
+            combo->addItem(text(item));
+        combo->setCurrentIndex(-1);
+        combo->setEditText(QString());
+        return combo;
+    }
+    case ControlKind::ListBox: {
+        auto *list = new QListWidget(parent);
+        for (const char16_t *item : c.items)
+            list->addItem(text(item));
+        return list;
+    }
+    case ControlKind::RadioButton:
+        return new QRadioButton(caption, parent);
+    case ControlKind::CheckBox:
+        return new QCheckBox(caption, parent);
+    case ControlKind::GroupBox:
+        return new QGroupBox(caption, parent);
+    case ControlKind::TabControl:
+        return new DesignTabControl(parent);
+    case ControlKind::TabPage: // buildControls adds pages to their tab control
+        break;
+    case ControlKind::OkButton:
+    case ControlKind::CancelButton:
+    case ControlKind::BrowseButton:
+    case ControlKind::PresetButton:
+    case ControlKind::PushButton:
+        return createButton(c, parent, caption);
+    }
+    Q_UNREACHABLE();
+    return nullptr;
+}
+
+// The framework wires its four kinds of buttons; a plain push button is the dialog family's.
+QPushButton *ElementDialog::createButton(const ControlDesign &c, QWidget *parent,
+                                         const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setAutoDefault(false);
+    switch (c.kind) {
+    case ControlKind::OkButton:
+        connect(button, &QPushButton::clicked, this,
+                [this, name = QString::fromLatin1(c.name)] { pressOk(name); });
+        break;
+    case ControlKind::CancelButton:
+        connect(button, &QPushButton::clicked, this, [this] { closeElementDialog(*this); });
+        break;
+    case ControlKind::BrowseButton:
+        connect(button, &QPushButton::clicked, this, [this, field = QLatin1StringView(c.buddy)] {
+            auto *edit = findChild<QLineEdit *>(field);
+            if (m_fileDialog.borrowsMainFileDialog)
+                browseIntoField(edit, m_context.files);
+            else
+                browseIntoField(edit);
+        });
+        break;
+    case ControlKind::PresetButton:
+        connect(button, &QPushButton::clicked, this,
+                [this, field = QLatin1StringView(c.buddy),
+                 preset = c.items.size() ? text(*c.items.begin()) : QString()] {
+                    if (auto *edit = findChild<QLineEdit *>(field))
+                        edit->setText(preset);
+                });
+        break;
+    default:
+        break;
+    }
+    return button;
+}
+
+// Labels name their fields, so each field carries its label's text as its accessible name.
+void ElementDialog::nameFieldsAfterLabels(const DialogDesign &design)
+{
     for (const ControlDesign &c : design.controls) {
         if (c.kind == ControlKind::Label && c.buddy) {
             auto *label = findChild<QLabel *>(QLatin1StringView(c.name));
@@ -206,15 +225,18 @@ void ElementDialog::buildControls(const DialogDesign &design)
             }
         }
     }
-    if (design.comboSelectingFirstItem) {
-        if (auto *combo = control<QComboBox>(design.comboSelectingFirstItem))
-            combo->setCurrentIndex(0);
-    }
+}
+
+QWidget *ElementDialog::requiredControl(const char *name) const
+{
+    QWidget *widget = control<QWidget>(name);
+    Q_ASSERT_X(widget, name, "the dialog has no control of that name");
+    return widget;
 }
 
 QString ElementDialog::value(const char *name) const
 {
-    QWidget *widget = control<QWidget>(name);
+    QWidget *widget = requiredControl(name);
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
         return edit->text();
     if (auto *edit = qobject_cast<QPlainTextEdit *>(widget))
@@ -230,7 +252,7 @@ QString ElementDialog::value(const char *name) const
 
 bool ElementDialog::isChecked(const char *name) const
 {
-    auto *button = control<QAbstractButton>(name);
+    auto *button = qobject_cast<QAbstractButton *>(requiredControl(name));
     return button && button->isChecked();
 }
 
@@ -241,7 +263,7 @@ void ElementDialog::browseIntoField(QLineEdit *field)
     request.filter = text(m_fileDialog.filter);
     request.selectedEntry = m_fileDialog.firstEntry;
     request.fileName = m_fileName;
-    if (const std::optional<QString> chosen = m_mainWindow.platform().chooseFile(request))
+    if (const std::optional<QString> chosen = m_context.platform.chooseFile(request))
         m_fileName = *chosen;
     if (field)
         field->setText(m_fileName);
@@ -264,9 +286,8 @@ void ElementDialog::fitOuterSize()
 
 void ElementDialog::insertPieces(const QStringList &pieces)
 {
-    SourceEditor &editor = m_mainWindow.editor();
     for (const QString &piece : pieces)
-        editor.insertAtSelection(piece);
+        m_context.editor.insertAtSelection(piece);
 }
 
 void ElementDialog::pressOk(const QString &button)
@@ -281,14 +302,14 @@ void ElementDialog::pressOk(const QString &button)
     }
 }
 
-ElementDialog *openElementDialog(MainWindow &mainWindow, const DialogDesign &design, OkHandler onOk,
-                                 const DialogSetUp &setUp)
+ElementDialog *openElementDialog(const DialogContext &context, const DialogDesign &design,
+                                 OkHandler onOk, const DialogSetUp &setUp)
 {
-    if (ElementDialog *open = openInstance(mainWindow, design)) {
+    if (ElementDialog *open = openInstance(context.owner, design)) {
         bringToFront(*open);
         return open;
     }
-    auto *dialog = new ElementDialog(design, mainWindow, std::move(onOk));
+    auto *dialog = new ElementDialog(design, context, std::move(onOk));
     if (setUp)
         setUp(*dialog);
     // Modal to the whole program, yet this returns at once: the dialog's buttons do the work.
@@ -316,7 +337,7 @@ ElementDialog *openAddWindow(ElementDialog &dialog, const DialogDesign &design,
             onAdd(addWindow);
         return ElementResult{{}, true};
     };
-    auto *window = new ElementDialog(design, dialog.mainWindow(), std::move(addToOpenDialog));
+    auto *window = new ElementDialog(design, dialog.context(), std::move(addToOpenDialog));
     // A window owned by the modal dialog is not blocked by it; it is destroyed with it.
     window->setParent(&dialog, window->windowFlags());
     window->setWindowModality(Qt::NonModal);

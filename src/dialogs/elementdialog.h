@@ -7,11 +7,22 @@
 
 #include <functional>
 
-class MainWindow;
 class MainFileDialog;
+class Platform;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
+class QWidget;
 class SourceEditor;
+
+// What an element dialog works with: the window it belongs to, the editor its pieces go into, the
+// platform's questions and file dialogs, and the main file dialog that "..." may borrow.
+struct DialogContext {
+    QWidget &owner;
+    SourceEditor &editor;
+    Platform &platform;
+    MainFileDialog &files;
+};
 
 // What "确定" produces: the pieces to insert, one insertAtSelection each, and whether the dialog
 // stays open afterwards (it closes unless a dialog says otherwise).
@@ -32,11 +43,13 @@ class ElementDialog : public QDialog
     Q_OBJECT
 
 public:
-    ElementDialog(const DialogDesign &design, MainWindow &mainWindow, OkHandler onOk);
+    ElementDialog(const DialogDesign &design, const DialogContext &context, OkHandler onOk);
 
     // The value a control contributes: an edit's text (a multi-line edit's lines joined by CR LF),
-    // a combo box's edit text, a list box's selected item or the empty text.
+    // a combo box's edit text, a list box's selected item or the empty text. A name that no control
+    // of the dialog bears is a fault of the dialog's code: debug builds stop on it.
     QString value(const char *name) const;
+    // A name that no control bears stops debug builds, as for value().
     bool isChecked(const char *name) const;
     template<typename Control>
     Control *control(const char *name) const
@@ -53,13 +66,17 @@ public:
     void insertPieces(const QStringList &pieces);
     // Gives the controls the design's outer size less the window system's frame.
     void fitOuterSize();
-    MainWindow &mainWindow() const { return m_mainWindow; }
+    const DialogContext &context() const { return m_context; }
 
 private:
     void buildControls(const DialogDesign &design);
+    QWidget *createControl(const ControlDesign &design, QWidget *parent, const QString &caption);
+    QPushButton *createButton(const ControlDesign &design, QWidget *parent, const QString &caption);
+    void nameFieldsAfterLabels(const DialogDesign &design);
+    QWidget *requiredControl(const char *name) const;
     void pressOk(const QString &button);
 
-    MainWindow &m_mainWindow;
+    DialogContext m_context;
     OkHandler m_onOk;
     FileDialogDesign m_fileDialog;
     QSize m_outerSize;
@@ -70,8 +87,8 @@ private:
 // Opens the dialog of that design modally and returns at once. When it is open already, no second
 // one is made: the open one comes to the front, and setUp does not run again. Returns the open
 // dialog.
-ElementDialog *openElementDialog(MainWindow &mainWindow, const DialogDesign &design, OkHandler onOk,
-                                 const DialogSetUp &setUp = {});
+ElementDialog *openElementDialog(const DialogContext &context, const DialogDesign &design,
+                                 OkHandler onOk, const DialogSetUp &setUp = {});
 void closeElementDialog(ElementDialog &dialog);
 
 // Opens the add window of that design beside its dialog, modeless: the dialog's modal restriction

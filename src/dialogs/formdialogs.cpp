@@ -1,13 +1,9 @@
 #include "dialogs/formdialogs.h"
 
-#include "dialogs/choicedialogs.h"
-#include "dialogs/elementdialogcommands.h"
 #include "dialogs/formelements.h"
 
 #include <QListWidget>
 #include <QPushButton>
-
-namespace {
 
 using enum ControlKind;
 
@@ -54,6 +50,8 @@ const DialogDesign textFieldDialogDesign{
         {CancelButton, "textAreaCancel", u"取消", {260, 208, 50, 25}, "textAreaPage"},
     }};
 
+namespace {
+
 const DialogDesign addTextDesign{
     "addTextDialog", u"添加文本", {380, 155}, {
         {GroupBox, "addTextFrame", u"", {1, -1, 368, 89}},
@@ -63,11 +61,6 @@ const DialogDesign addTextDesign{
         {CancelButton, "addTextCancel", u"取消", {296, 96, 50, 25}},
     }};
 
-ElementResult formElement(ElementDialog &dialog, const QString &)
-{
-    return {formPieces({dialog.value("formMethod"), dialog.value("formAction")})};
-}
-
 PasswordChoice passwordChoice(const ElementDialog &dialog)
 {
     if (dialog.isChecked("inputPassword"))
@@ -75,6 +68,13 @@ PasswordChoice passwordChoice(const ElementDialog &dialog)
     if (dialog.isChecked("inputPlain"))
         return PasswordChoice::Plain;
     return PasswordChoice::Unchosen;
+}
+
+} // namespace
+
+ElementResult formElement(ElementDialog &dialog, const QString &)
+{
+    return {formPieces({dialog.value("formMethod"), dialog.value("formAction")})};
 }
 
 // Each page's "确定" reads only its own page. The text area page stays open for another one.
@@ -102,19 +102,4 @@ void setUpTextAreaPage(ElementDialog &dialog)
                      });
     QObject::connect(dialog.control<QPushButton>("textAreaDelete"), &QPushButton::clicked, &dialog,
                      [lines] { deleteSelectedEntry(*lines); });
-}
-
-const ElementDialogCommand formPageCommands[] = {
-    {u"dialog.form", formDialogDesign, formElement},
-    {u"dialog.textField", textFieldDialogDesign, textFieldElement, setUpTextAreaPage},
-    {u"dialog.label", labelDialogDesign, labelElement},
-    {u"dialog.button", buttonDialogDesign, buttonElement},
-    {u"dialog.dropDown", dropDownDialogDesign, dropDownElement, setUpDropDownDialog},
-};
-
-} // namespace
-
-void defineFormDialogCommands(MainWindow &mainWindow)
-{
-    defineDialogCommands(mainWindow, formPageCommands);
 }

@@ -1,7 +1,15 @@
 #pragma once
 
-class MainWindow;
+#include "dialogs/elementdialog.h"
 
-// The dialogs of the "表单" page: form, text field (with its "添加文本" window), label, button and
-// drop-down.
-void defineFormDialogCommands(MainWindow &mainWindow);
+// "表域" and "文本框": their designs, their "确定", which reads the fields into the element, and the
+// text area page's "添加文本" window with the list it fills.
+
+extern const DialogDesign formDialogDesign;
+extern const DialogDesign textFieldDialogDesign;
+
+ElementResult formElement(ElementDialog &dialog, const QString &okButton);
+ElementResult textFieldElement(ElementDialog &dialog, const QString &okButton);
+
+// Wires "添加" and "删除" of a fresh text field dialog's text area page.
+void setUpTextAreaPage(ElementDialog &dialog);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "snippets/snippet.h"
+#include "editor/snippet.h"
 
 // The fixed pages that start-up and the New commands write into an empty editor.
 inline constexpr Snippet startPage{{

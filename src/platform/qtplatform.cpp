@@ -1,7 +1,7 @@
 #include "platform/qtplatform.h"
 
-#include "commands/fontdialog.h"
-#include "document/filefilter.h"
+#include "platform/filefilter.h"
+#include "platform/fontdialog.h"
 
 #include <QApplication>
 #include <QClipboard>

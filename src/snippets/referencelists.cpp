@@ -1,5 +1,7 @@
 #include "snippets/referencelists.h"
 
+#include "router/commandnames.h"
+
 namespace {
 
 constexpr const char16_t *vbKeywords[] = {
@@ -101,10 +103,10 @@ constexpr const char16_t *aspVariables[] = {
     u"SCRIPT_NAME", u"SERVER_NAME", u"SERVER_PORT", u"SERVER_PROTOCOL", u"SERVER_SOFTWARE",
 };
 constexpr ReferenceList lists[] = {
-    {u"vb", "vbKeywordList", 0, "reference.vb", vbKeywords},
-    {u"html", "htmlTagList", 0, "reference.html", htmlTags},
-    {u"ihtml", "ihtmlTagList", 8, "reference.ihtml", ihtmlTags},
-    {u"asp", "aspVariableList", 0, "reference.asp", aspVariables},
+    {u"vb", "vbKeywordList", 0, Command::vbReference, vbKeywords},
+    {u"html", "htmlTagList", 0, Command::htmlReference, htmlTags},
+    {u"ihtml", "ihtmlTagList", 8, Command::ihtmlReference, ihtmlTags},
+    {u"asp", "aspVariableList", 0, Command::aspReference, aspVariables},
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "snippets/snippettables.h"
 
+#include "router/commandnames.h"
+
 #include <algorithm>
 #include <array>
 
@@ -29,23 +31,23 @@ constexpr Snippet checkbox{{u"<input type=\"checkbox\" value=\"ON\" checked name
 
 constexpr ToolbarButton commonButtons[] = {
     {.name = "hyperlinkButton", .left = 9, .tooltip = u"超连接",
-     .picture = ":/icons/hyperlink.svg", .command = "dialog.hyperlink"},
+     .picture = ":/icons/hyperlink.svg", .command = Command::hyperlinkDialog},
     {.name = "emailButton", .left = 41, .tooltip = u"E-mail",
-     .picture = ":/icons/email.svg", .command = "dialog.email"},
+     .picture = ":/icons/email.svg", .command = Command::emailDialog},
     {.name = "anchorButton", .left = 73, .tooltip = u"命名标记",
-     .picture = ":/icons/anchor.svg", .command = "dialog.anchor"},
+     .picture = ":/icons/anchor.svg", .command = Command::anchorDialog},
     {.name = "tableButton", .left = 105, .tooltip = u"表格",
      .picture = ":/icons/table.svg", .snippet = tableSkeleton},
     {.name = "imageButton", .left = 137, .tooltip = u"图片",
-     .picture = ":/icons/image.svg", .command = "dialog.image"},
+     .picture = ":/icons/image.svg", .command = Command::imageDialog},
     {.name = "flashButton", .left = 170, .tooltip = u"flash元素",
-     .picture = ":/icons/flash.svg", .command = "dialog.flash"},
+     .picture = ":/icons/flash.svg", .command = Command::flashDialog},
     {.name = "scriptButton", .left = 202, .tooltip = u"脚本",
-     .picture = ":/icons/script.svg", .command = "dialog.script"},
+     .picture = ":/icons/script.svg", .command = Command::scriptDialog},
     {.name = "horizontalRuleButton", .left = 234, .caption = u"水平线", .tooltip = u"水平线",
      .picture = ":/icons/horizontalrule.svg", .snippet = horizontalRule},
     {.name = "dateButton", .left = 266, .tooltip = u"日期",
-     .picture = ":/icons/date.svg", .command = "dialog.date"},
+     .picture = ":/icons/date.svg", .command = Command::dateDialog},
     {.name = "commentButton", .left = 298, .tooltip = u"注解",
      .picture = ":/icons/comment.svg", .snippet = {{u"<!--       -->"}}},
 };
@@ -87,19 +89,19 @@ constexpr ToolbarButton textButtons[] = {
 
 constexpr ToolbarButton formButtons[] = {
     {.name = "formButton", .left = 9, .caption = u"超级按钮", .tooltip = u"表域",
-     .picture = ":/icons/form.svg", .command = "dialog.form"},
+     .picture = ":/icons/form.svg", .command = Command::formDialog},
     {.name = "pushButton", .left = 41, .caption = u"超级按钮", .tooltip = u"按钮",
-     .picture = ":/icons/pushbutton.svg", .command = "dialog.button"},
+     .picture = ":/icons/pushbutton.svg", .command = Command::buttonDialog},
     {.name = "textFieldButton", .left = 74, .caption = u"超级按钮", .tooltip = u"文本框",
-     .picture = ":/icons/textfield.svg", .command = "dialog.textField"},
+     .picture = ":/icons/textfield.svg", .command = Command::textFieldDialog},
     {.name = "radioButton", .left = 107, .caption = u"超级按钮", .tooltip = u"单选框",
      .picture = ":/icons/radio.svg", .snippet = radioButton},
     {.name = "checkboxButton", .left = 140, .caption = u"超级按钮", .tooltip = u"复选框",
      .picture = ":/icons/checkbox.svg", .snippet = checkbox},
     {.name = "dropDownButton", .left = 173, .caption = u"超级按钮", .tooltip = u"下拉框",
-     .picture = ":/icons/dropdown.svg", .command = "dialog.dropDown"},
+     .picture = ":/icons/dropdown.svg", .command = Command::dropDownDialog},
     {.name = "groupBoxButton", .left = 206, .caption = u"超级按钮", .tooltip = u"分组框",
-     .picture = ":/icons/groupbox.svg", .command = "dialog.label"},
+     .picture = ":/icons/groupbox.svg", .command = Command::labelDialog},
 };
 
 constexpr ToolbarButton specialCharacterButtons[] = {
@@ -125,11 +127,11 @@ constexpr ToolbarButton specialCharacterButtons[] = {
 
 constexpr ToolbarButton mediaButtons[] = {
     {.name = "mediaFlashButton", .left = 9, .tooltip = u"flash",
-     .picture = ":/icons/flash.svg", .command = "dialog.flash"},
+     .picture = ":/icons/flash.svg", .command = Command::flashDialog},
     {.name = "mediaPlayerButton", .left = 42, .tooltip = u"mp",
-     .picture = ":/icons/mediaplayer.svg", .command = "dialog.media"},
+     .picture = ":/icons/mediaplayer.svg", .command = Command::mediaDialog},
     {.name = "backgroundMusicButton", .left = 75, .tooltip = u"背景音乐",
-     .picture = ":/icons/loudspeaker.svg", .command = "dialog.backgroundMusic"},
+     .picture = ":/icons/loudspeaker.svg", .command = Command::backgroundMusicDialog},
 };
 
 constexpr ToolbarPage pages[] = {
@@ -150,26 +152,26 @@ constexpr auto setHomePageText = joinTexts(
     u"');\">设为首页</a>");
 
 constexpr MenuSnippet menuSnippetTable[] = {
-    {"snippet.horizontalRule", horizontalRule},
-    {"snippet.editCss", {{
+    {Command::horizontalRuleSnippet, horizontalRule},
+    {Command::editCssSnippet, {{
         u"<style type=\"text/css\">",
         u"/*<![CDATA[*/",
         u"/*]]>*/",
         u"</style>",
     }}},
-    {"snippet.table", tableSkeleton},
-    {"snippet.tableRow", {{u"<TR></TR>"}}},
-    {"snippet.tableHeader", {{u"<TH></TH>"}}},
-    {"snippet.tableCell", {{u"<TD></TD>"}}},
-    {"snippet.checkbox", checkbox},
-    {"snippet.radio", radioButton},
-    {"snippet.noscript", {{u"<noscript></noscript>"}}},
-    {"snippet.timeTag", {{u"<!--%TimeStamp%-->2005-05-31 21:31<!---->"}}},
-    {"snippet.addFavourite", {{addFavouriteText.data()}}},
-    {"snippet.setHomePage", {{setHomePageText.data()}}},
-    {"snippet.resizeWindow", {{u"<input type=button value=调节到宽200高300 onclick=window.resizeTo(200,300)>"}}},
-    {"snippet.ieButtons", {{u"<input type=button value=后退 onclick=history.go(-1)><input type=button value=刷新 onclick=history.go(-0)><input type=button value=前进 onclick=history.go(+1)>"}}},
-    {"snippet.greeting", {{
+    {Command::tableSnippet, tableSkeleton},
+    {Command::tableRowSnippet, {{u"<TR></TR>"}}},
+    {Command::tableHeaderSnippet, {{u"<TH></TH>"}}},
+    {Command::tableCellSnippet, {{u"<TD></TD>"}}},
+    {Command::checkboxSnippet, checkbox},
+    {Command::radioSnippet, radioButton},
+    {Command::noscriptSnippet, {{u"<noscript></noscript>"}}},
+    {Command::timeTagSnippet, {{u"<!--%TimeStamp%-->2005-05-31 21:31<!---->"}}},
+    {Command::addFavouriteSnippet, {{addFavouriteText.data()}}},
+    {Command::setHomePageSnippet, {{setHomePageText.data()}}},
+    {Command::resizeWindowSnippet, {{u"<input type=button value=调节到宽200高300 onclick=window.resizeTo(200,300)>"}}},
+    {Command::ieButtonsSnippet, {{u"<input type=button value=后退 onclick=history.go(-1)><input type=button value=刷新 onclick=history.go(-0)><input type=button value=前进 onclick=history.go(+1)>"}}},
+    {Command::greetingSnippet, {{
         u"<script language=\"javaScript\">\r\n",
         u"<!--\r\n",
         u"now = new Date(),hour = now.getHours()\r\n",
@@ -184,14 +186,14 @@ constexpr MenuSnippet menuSnippetTable[] = {
         u"// -->\r\n",
         u"</script>\r\n",
     }}},
-    {"snippet.backForward", {{
+    {Command::backForwardSnippet, {{
         u"<FORM>\r\n",
         u"<INPUT TYPE=\"button\" VALUE=\"<<后退\" onClick=\"history.go(-1)\">\r\n",
         u"<INPUT TYPE=\"button\" VALUE=\"前进>>\" onClick=\"history.go(1)\">\r\n",
         u"</FORM>",
     }}},
-    {"snippet.detectBrowser", {{u"<script>document.write(\"当前浏览器：\"+navigator.appName+\" \"+navigator.appVersion);</script>"}}},
-    {"snippet.preventFraming", {{
+    {Command::detectBrowserSnippet, {{u"<script>document.write(\"当前浏览器：\"+navigator.appName+\" \"+navigator.appVersion);</script>"}}},
+    {Command::preventFramingSnippet, {{
         u"<SCRIPT LANGUAGE=JAVASCRIPT>\r\n",
         u"if (top.location !== self.location)\r\n",
         u"{\r\n",
@@ -199,7 +201,7 @@ constexpr MenuSnippet menuSnippetTable[] = {
         u"}\r\n",
         u"</SCRIPT>\r\n",
     }}},
-    {"snippet.scrollbarColours", {{
+    {Command::scrollbarColoursSnippet, {{
         u"<style>\r\n",
         u"BODY {\r\n",
         u"SCROLLBAR-FACE-COLOR: #80EE80;\r\n",
@@ -213,15 +215,15 @@ constexpr MenuSnippet menuSnippetTable[] = {
         u"}\r\n",
         u"</style>\r\n",
     }}},
-    {"snippet.selectWhere", {{u"SELECT*FROM..WHERE"}}},
-    {"snippet.selectLike", {{u"SELECT*FROM..WHERE..LIKE"}}},
-    {"snippet.selectIn", {{u"SELECT*FROM..WHERE..IN"}}},
-    {"snippet.selectBetween", {{u"SELECT*FROM..WHERE..BETWEEN"}}},
-    {"snippet.orderAscending", {{u"SELECT*FROM 表 ORDER BY 字段 ASC"}}},
-    {"snippet.orderDescending", {{u"SELECT*FROM 表 ORDER BY 字段 DESC"}}},
-    {"snippet.insertRecord", {{u"INSERT INTO 表名称 (字段1,字段2,字段3,...)VALUES(数据1,数据2,数据3,...)"}}},
-    {"snippet.updateRecord", {{u"UPDATE 表名称 SET 字段1=数据1,字段2=数据2 WHERE 条件"}}},
-    {"snippet.deleteRecord", {{u"DELETE*FROM 表名称 WHERE 条件"}}},
+    {Command::selectWhereSnippet, {{u"SELECT*FROM..WHERE"}}},
+    {Command::selectLikeSnippet, {{u"SELECT*FROM..WHERE..LIKE"}}},
+    {Command::selectInSnippet, {{u"SELECT*FROM..WHERE..IN"}}},
+    {Command::selectBetweenSnippet, {{u"SELECT*FROM..WHERE..BETWEEN"}}},
+    {Command::orderAscendingSnippet, {{u"SELECT*FROM 表 ORDER BY 字段 ASC"}}},
+    {Command::orderDescendingSnippet, {{u"SELECT*FROM 表 ORDER BY 字段 DESC"}}},
+    {Command::insertRecordSnippet, {{u"INSERT INTO 表名称 (字段1,字段2,字段3,...)VALUES(数据1,数据2,数据3,...)"}}},
+    {Command::updateRecordSnippet, {{u"UPDATE 表名称 SET 字段1=数据1,字段2=数据2 WHERE 条件"}}},
+    {Command::deleteRecordSnippet, {{u"DELETE*FROM 表名称 WHERE 条件"}}},
 };
 
 } // namespace

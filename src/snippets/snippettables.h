@@ -1,6 +1,6 @@
 #pragma once
 
-#include "snippets/snippet.h"
+#include "editor/snippet.h"
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "commands/colourpicker.h"
+#include "platform/colourpicker.h"
 
 #include <QColorDialog>
 #include <QPainter>

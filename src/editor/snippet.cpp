@@ -1,4 +1,4 @@
-#include "snippets/snippet.h"
+#include "editor/snippet.h"
 
 #include "editor/sourceeditor.h"
 

@@ -1,10 +1,8 @@
-#include "commands/backgrounddialog.h"
+#include "dialogs/backgrounddialog.h"
 
-#include "app/mainwindow.h"
-#include "commands/colourpicker.h"
-#include "commands/fontcommand.h"
-#include "dialogs/elementdialog.h"
+#include "editor/fontrecord.h"
 #include "editor/sourceeditor.h"
+#include "platform/colourpicker.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -20,28 +18,18 @@ const DialogDesign backgroundDialogDesign = {
     },
 };
 
-namespace {
-
 ElementResult applyBackground(ElementDialog &dialog, const QString &)
 {
     if (auto *picker = dialog.control<ColourPicker>("backgroundColour"))
-        dialog.mainWindow().editor().setBackgroundColour(recordFromColour(picker->colour()));
+        dialog.context().editor.setBackgroundColour(recordFromColour(picker->colour()));
     return ElementResult{{}, true};
 }
 
-} // namespace
-
-ElementDialog *openBackgroundDialog(MainWindow &mainWindow)
+void setUpBackgroundDialog(ElementDialog &dialog)
 {
-    ElementDialog *dialog = openElementDialog(mainWindow, backgroundDialogDesign, applyBackground);
-    // An open dialog brought to the front keeps its picker and the colour shown in it.
-    if (dialog->control<ColourPicker>("backgroundColour"))
-        return dialog;
-    dialog->control<QLabel>("backgroundLabel")->setWordWrap(true);
+    dialog.control<QLabel>("backgroundLabel")->setWordWrap(true);
     auto *picker = new ColourPicker(ColourPicker::Automatic::NotOffered,
-                                    dialog->control<QGroupBox>("backgroundFrame"));
+                                    dialog.control<QGroupBox>("backgroundFrame"));
     picker->setObjectName(u"backgroundColour"_qs);
     picker->setGeometry(backgroundPickerGeometry);
-    picker->show();
-    return dialog;
 }

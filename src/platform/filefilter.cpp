@@ -1,4 +1,4 @@
-#include "document/filefilter.h"
+#include "platform/filefilter.h"
 
 QStringList fileDialogNameFilters(const QString &storedFilter)
 {

@@ -1,6 +1,6 @@
-#include "commands/fontdialog.h"
+#include "platform/fontdialog.h"
 
-#include "commands/colourpicker.h"
+#include "platform/colourpicker.h"
 
 #include <QCheckBox>
 #include <QComboBox>

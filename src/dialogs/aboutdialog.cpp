@@ -1,6 +1,4 @@
-#include "commands/aboutdialog.h"
-
-#include "dialogs/elementdialog.h"
+#include "dialogs/aboutdialog.h"
 
 #include <QFont>
 #include <QLabel>
@@ -22,21 +20,20 @@ const DialogDesign aboutDialogDesign = {
     },
 };
 
-ElementDialog *openAboutDialog(MainWindow &mainWindow)
+ElementResult closeAboutDialog(ElementDialog &, const QString &)
 {
-    // "确定" inserts nothing and closes.
-    ElementDialog *dialog = openElementDialog(mainWindow, aboutDialogDesign,
-                                              [](ElementDialog &, const QString &) {
-                                                  return ElementResult{};
-                                              });
+    return ElementResult{};
+}
+
+void setUpAboutDialog(ElementDialog &dialog)
+{
     // The boxes of the long texts are sized for the design's 9-point "宋体".
     QFont designFont(u"宋体"_qs);
     designFont.setPointSize(9);
-    dialog->setFont(designFont);
+    dialog.setFont(designFont);
     // Long texts wrap from the top of their box, as a static text does.
-    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+    for (QLabel *label : dialog.findChildren<QLabel *>()) {
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    return dialog;
 }
