@@ -129,7 +129,7 @@ struct BenchWindow {
     void open(const QString &path)
     {
         platform.nextFile = path;
-        window.document().openDocument();
+        window.documentCommands().openDocument();
         waitUntilIdle(window);
     }
 
@@ -301,7 +301,7 @@ int main(int argc, char *argv[])
         for (int i = 0; i < pageRuns; ++i) {
             // Each open starts from the start page, as a user's first open does, so the figure
             // does not include freeing the page opened before.
-            window.document().newDocument(DocumentCommands::Page::Html);
+            window.documentCommands().newDocument(DocumentCommands::Page::Html);
             waitUntilIdle(window);
             QElapsedTimer timer;
             timer.start();
@@ -310,7 +310,7 @@ int main(int argc, char *argv[])
 
             bench.platform.nextFile = folder.filePath(u"saved.html"_qs);
             timer.restart();
-            window.document().saveDocument();
+            window.documentCommands().saveDocument();
             save.values.push_back(elapsedMs(timer));
         }
         print(open);

@@ -134,7 +134,7 @@ void TestAddWindows::addWindowClosesWithItsDialog()
     QVERIFY(!dialog->findChild<ElementDialog *>(QLatin1StringView(scenario->addWindow)));
     ElementDialog *fresh = openAddWindow(*dialog, *scenario);
     QVERIFY(fresh);
-    QCOMPARE(fresh->value(scenario->addField), QString());
+    QCOMPARE(fresh->fieldValue(scenario->addField), QString());
     dialog->close();
     finishClosing();
     QVERIFY(!m_mainWindow->findChild<ElementDialog *>());

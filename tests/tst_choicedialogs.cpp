@@ -177,11 +177,11 @@ void TestChoiceDialogs::twoOptionsThroughTheAddWindow()
     auto *options = dialog->control<QListWidget>("dropDownOptions");
     auto *values = dialog->control<QListWidget>("dropDownValues");
     addOption(*addWindow, u"A"_qs, u"1"_qs);
-    QCOMPARE(addWindow->value("addOptionText"), QString());
-    QCOMPARE(addWindow->value("addOptionValue"), QString());
+    QCOMPARE(addWindow->fieldValue("addOptionText"), QString());
+    QCOMPARE(addWindow->fieldValue("addOptionValue"), QString());
     addOption(*addWindow, u"B"_qs, u"2"_qs);
-    QCOMPARE(dialog->value("dropDownOptions"), u"B"_qs);
-    QCOMPARE(dialog->value("dropDownValues"), u"2"_qs);
+    QCOMPARE(dialog->fieldValue("dropDownOptions"), u"B"_qs);
+    QCOMPARE(dialog->fieldValue("dropDownValues"), u"2"_qs);
     QCOMPARE(options->count(), 2);
     QCOMPARE(values->count(), 2);
 
@@ -230,7 +230,7 @@ void TestChoiceDialogs::outOfStepDeletion()
     auto *values = dialog->control<QListWidget>("dropDownValues");
     // Selecting in one list leaves the other's selection where it was.
     clickRow(*options, 1);
-    QCOMPARE(dialog->value("dropDownValues"), u"3"_qs);
+    QCOMPARE(dialog->fieldValue("dropDownValues"), u"3"_qs);
     clickOn(*dialog, "dropDownDelete");
     QVERIFY(options->selectedItems().isEmpty());
     QVERIFY(values->selectedItems().isEmpty());
@@ -299,10 +299,10 @@ void TestChoiceDialogs::inputReachesBothWindowsOnly()
     QCOMPARE(options->item(0)->text(), u"k"_qs);
     // So does the dialog.
     clickThroughWindow(dialog->control<QCheckBox>("dropDownMultiple"));
-    QVERIFY(dialog->isChecked("dropDownMultiple"));
+    QVERIFY(dialog->isFieldChecked("dropDownMultiple"));
     dialog->control<QLineEdit>("dropDownName")->setFocus();
     QTest::keyClick(dialog->windowHandle(), Qt::Key_Backspace);
-    QCOMPARE(dialog->value("dropDownName"), u"Combo"_qs);
+    QCOMPARE(dialog->fieldValue("dropDownName"), u"Combo"_qs);
     // The main window takes neither.
     QTest::keyClick(m_mainWindow->windowHandle(), 'q');
     clickThroughWindow(editor().viewport(), QPoint(2, 2));

@@ -271,7 +271,7 @@ void TestDialogWindows::itemsAndInitialContents()
         QCOMPARE(opened->findChild<QLabel *>(control)->text(), u"循环播放请输入 -1"_qs);
     }
     QCOMPARE(shown, items);
-    QCOMPARE(opened->value(control.toLatin1().constData()), initialValue);
+    QCOMPARE(opened->fieldValue(control.toLatin1().constData()), initialValue);
 }
 
 void TestDialogWindows::okInsertsElementAtCaret_data()
@@ -410,9 +410,9 @@ void TestDialogWindows::closingInsertsNothing()
     for (const char *way : {"cancel", "close box"}) {
         QPointer<ElementDialog> opened = open(command, dialog);
         QVERIFY(opened);
-        const QString initial = opened->value(fieldName.constData());
+        const QString initial = opened->fieldValue(fieldName.constData());
         typeInto(opened->findChild<QWidget *>(field), u"typed"_qs);
-        QCOMPARE_NE(opened->value(fieldName.constData()), initial);
+        QCOMPARE_NE(opened->fieldValue(fieldName.constData()), initial);
         if (QByteArrayView(way) == "cancel")
             QTest::mouseClick(opened->findChild<QPushButton *>(u"cancelButton"_qs), Qt::LeftButton);
         else
@@ -424,7 +424,7 @@ void TestDialogWindows::closingInsertsNothing()
 
         ElementDialog *again = open(command, dialog);
         QVERIFY(again);
-        QCOMPARE(again->value(fieldName.constData()), initial);
+        QCOMPARE(again->fieldValue(fieldName.constData()), initial);
         QTest::mouseClick(again->findChild<QPushButton *>(u"cancelButton"_qs), Qt::LeftButton);
         finishClosing();
     }
@@ -451,7 +451,7 @@ void TestDialogWindows::hyperlinkPresetsReplaceUrl()
     auto *preset = opened->findChild<QPushButton *>(button);
     QCOMPARE(preset->text(), caption);
     QTest::mouseClick(preset, Qt::LeftButton);
-    QCOMPARE(opened->value("hyperlinkUrl"), url);
+    QCOMPARE(opened->fieldValue("hyperlinkUrl"), url);
 }
 
 void TestDialogWindows::browseFillsPathField_data()
@@ -525,7 +525,7 @@ void TestDialogWindows::imageBrowseSharesMainFileDialog()
     QCOMPARE(browse->text(), u"..."_qs);
     typeInto(opened->findChild<QWidget *>(u"imagePath"_qs), u"typed.gif"_qs);
     QTest::mouseClick(browse, Qt::LeftButton);
-    QCOMPARE(opened->value("imagePath"), page);
+    QCOMPARE(opened->fieldValue("imagePath"), page);
     const FileDialogRequest request = m_platform.fileRequests.constLast();
     QCOMPARE(request.kind, FileDialogKind::Open);
     QCOMPARE(request.filter, QString::fromUtf16(MainFileDialog::filter));
@@ -533,7 +533,7 @@ void TestDialogWindows::imageBrowseSharesMainFileDialog()
 
     m_platform.files.push_back(u"/pictures/logo.gif"_qs);
     QTest::mouseClick(browse, Qt::LeftButton);
-    QCOMPARE(opened->value("imagePath"), u"/pictures/logo.gif"_qs);
+    QCOMPARE(opened->fieldValue("imagePath"), u"/pictures/logo.gif"_qs);
     QTest::mouseClick(opened->findChild<QPushButton *>(u"cancelButton"_qs), Qt::LeftButton);
     finishClosing();
     QCOMPARE(m_window->mainFileDialog().fileName(), u"/pictures/logo.gif"_qs);
@@ -541,7 +541,7 @@ void TestDialogWindows::imageBrowseSharesMainFileDialog()
     // A later opening finds the same name after a cancelled browse.
     ElementDialog *again = open(u"dialog.image"_qs, u"imageDialog"_qs);
     QTest::mouseClick(again->findChild<QPushButton *>(u"imageBrowse"_qs), Qt::LeftButton);
-    QCOMPARE(again->value("imagePath"), u"/pictures/logo.gif"_qs);
+    QCOMPARE(again->fieldValue("imagePath"), u"/pictures/logo.gif"_qs);
 }
 
 void TestDialogWindows::badInputInsertedUnchanged_data()

@@ -131,7 +131,7 @@ void TestDocumentCommands::saveWritesGbkWithCrLf()
 {
     m_window->editor().replaceAllText(u"<p>中文\n€😀</p>"_qs);
     m_platform->files = {path(u"page.html"_qs)};
-    QVERIFY(m_window->document().saveDocument());
+    QVERIFY(m_window->documentCommands().saveDocument());
     QCOMPARE(readFile(path(u"page.html"_qs)),
              QByteArray("<p>\xD6\xD0\xCE\xC4\r\n\x80\x94\x39\xFC\x36</p>"));
     QVERIFY(m_platform->errors.isEmpty());
@@ -150,7 +150,7 @@ void TestDocumentCommands::saveDoesNotClearTheModifiedFlag()
 {
     m_platform->files = {path(u"a.html"_qs)};
     m_window->commands().run(u"save"_qs);
-    QVERIFY(m_window->document().documentModified());
+    QVERIFY(m_window->documentCommands().documentModified());
     m_platform->answers = {Answer::No};
     m_window->commands().run(u"newCss"_qs);
     QCOMPARE(m_platform->questions.size(), 1);
@@ -183,7 +183,7 @@ void TestDocumentCommands::openCancelledChangesNothing()
     m_platform->files = {std::nullopt};
     m_window->commands().run(u"open"_qs);
     QCOMPARE(m_window->editor().getAllText(), before);
-    QVERIFY(m_window->document().documentModified());
+    QVERIFY(m_window->documentCommands().documentModified());
 }
 
 void TestDocumentCommands::openKeepsEveryByte_data()
@@ -243,7 +243,7 @@ void TestDocumentCommands::failedSaveIsReportedAndKeepsTheOldFile()
     writeFile(path(u"plain.txt"_qs), "keep me");
     QVERIFY(QDir(m_folder->path()).mkdir(u"folder"_qs));
     m_platform->files = {path(target)};
-    QVERIFY(!m_window->document().saveDocument());
+    QVERIFY(!m_window->documentCommands().saveDocument());
     QCOMPARE(m_platform->errors.size(), 1);
     QVERIFY(m_platform->errors[0].text.contains(QDir::toNativeSeparators(path(target))));
     QCOMPARE(readFile(path(u"plain.txt"_qs)), QByteArray("keep me"));
@@ -255,7 +255,7 @@ void TestDocumentCommands::saveOntoAFullDevice()
     if (!QFileInfo::exists(u"/dev/full"_qs))
         QSKIP("no /dev/full here");
     m_platform->files = {u"/dev/full"_qs};
-    QVERIFY(!m_window->document().saveDocument());
+    QVERIFY(!m_window->documentCommands().saveDocument());
     QCOMPARE(m_platform->errors.size(), 1);
     QVERIFY(!QFileInfo(u"/dev/full"_qs).isFile()); // still the device, never replaced by a file
 }

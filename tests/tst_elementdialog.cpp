@@ -128,7 +128,7 @@ ElementDialog *TestElementDialog::open(const DialogDesign &design)
 {
     return openElementDialog(context(), design, [this](ElementDialog &dialog, const QString &) {
         ++m_okCalls;
-        return ElementResult{{u"<"_qs, dialog.value("path"), u">"_qs}, m_staysOpen};
+        return ElementResult{{u"<"_qs, dialog.fieldValue("path"), u">"_qs}, m_staysOpen};
     });
 }
 
@@ -223,18 +223,18 @@ void TestElementDialog::closingInsertsNothingAndForgetsFields()
     QCOMPARE(caret(), 1);
 
     ElementDialog *again = open();
-    QCOMPARE(again->value("path"), QString());
-    QCOMPARE(again->value("startsEmpty"), QString());
-    QCOMPARE(again->value("firstSelected"), u"JavaScript"_qs);
+    QCOMPARE(again->fieldValue("path"), QString());
+    QCOMPARE(again->fieldValue("startsEmpty"), QString());
+    QCOMPARE(again->fieldValue("firstSelected"), u"JavaScript"_qs);
 }
 
 void TestElementDialog::creationStepSelectsFirstItem()
 {
     ElementDialog *dialog = open();
     QCOMPARE(find<QComboBox>(dialog, "firstSelected")->currentIndex(), 0);
-    QCOMPARE(dialog->value("firstSelected"), u"JavaScript"_qs);
+    QCOMPARE(dialog->fieldValue("firstSelected"), u"JavaScript"_qs);
     QCOMPARE(find<QComboBox>(dialog, "startsEmpty")->currentIndex(), -1);
-    QCOMPARE(dialog->value("startsEmpty"), QString());
+    QCOMPARE(dialog->fieldValue("startsEmpty"), QString());
 }
 
 void TestElementDialog::comboValueIsTypedOrPickedText_data()
@@ -270,7 +270,7 @@ void TestElementDialog::comboValueIsTypedOrPickedText()
     }
     if (pressEnter)
         QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(dialog->value(combo.toLatin1().constData()), value);
+    QCOMPARE(dialog->fieldValue(combo.toLatin1().constData()), value);
 }
 
 void TestElementDialog::listValueIsSelectedTextOrEmpty()
@@ -278,11 +278,11 @@ void TestElementDialog::listValueIsSelectedTextOrEmpty()
     ElementDialog *dialog = open();
     auto *list = find<QListWidget>(dialog, "list");
     list->setFocus();
-    QCOMPARE(dialog->value("list"), QString());
+    QCOMPARE(dialog->fieldValue("list"), QString());
     clickRow(*list, 1);
-    QCOMPARE(dialog->value("list"), u"two"_qs);
+    QCOMPARE(dialog->fieldValue("list"), u"two"_qs);
     list->clearSelection();
-    QCOMPARE(dialog->value("list"), QString());
+    QCOMPARE(dialog->fieldValue("list"), QString());
 }
 
 void TestElementDialog::multiLineValueUsesCrLf()
@@ -293,7 +293,7 @@ void TestElementDialog::multiLineValueUsesCrLf()
     QTest::keyClick(body, Qt::Key_Return);
     QTest::keyClicks(body, u"b"_qs);
     QTest::keyClick(body, Qt::Key_Return);
-    QCOMPARE(dialog->value("body"), u"a\r\nb\r\n"_qs);
+    QCOMPARE(dialog->fieldValue("body"), u"a\r\nb\r\n"_qs);
 }
 
 void TestElementDialog::labelNamesItsField()
@@ -309,7 +309,7 @@ void TestElementDialog::presetReplacesWholeField()
     ElementDialog *dialog = open();
     QTest::keyClicks(find<QLineEdit>(dialog, "path"), u"www.example.com"_qs);
     QTest::mouseClick(find<QPushButton>(dialog, "preset"), Qt::LeftButton);
-    QCOMPARE(dialog->value("path"), u"http://"_qs);
+    QCOMPARE(dialog->fieldValue("path"), u"http://"_qs);
 }
 
 void TestElementDialog::browseKeepsLastChosenName()
@@ -345,7 +345,7 @@ void TestElementDialog::browseKeepsLastChosenName()
     ElementDialog *again = open();
     find<QLineEdit>(again, "path")->setText(u"typed"_qs);
     QTest::mouseClick(find<QPushButton>(again, "browse"), Qt::LeftButton);
-    QCOMPARE(again->value("path"), QString());
+    QCOMPARE(again->fieldValue("path"), QString());
 }
 
 void TestElementDialog::browseBorrowsMainFileDialog()
@@ -356,7 +356,7 @@ void TestElementDialog::browseBorrowsMainFileDialog()
 
     ElementDialog *dialog = open(borrowingDesign);
     QTest::mouseClick(find<QPushButton>(dialog, "browse"), Qt::LeftButton);
-    QCOMPARE(dialog->value("path"), u"/pages/index.html"_qs);
+    QCOMPARE(dialog->fieldValue("path"), u"/pages/index.html"_qs);
     const FileDialogRequest request = m_platform.fileRequests.constLast();
     QCOMPARE(request.kind, FileDialogKind::Open);
     QCOMPARE(request.filter, QString::fromUtf16(MainFileDialog::filter));
@@ -365,7 +365,7 @@ void TestElementDialog::browseBorrowsMainFileDialog()
 
     m_platform.files.push_back(u"/pages/logo.gif"_qs);
     QTest::mouseClick(find<QPushButton>(dialog, "browse"), Qt::LeftButton);
-    QCOMPARE(dialog->value("path"), u"/pages/logo.gif"_qs);
+    QCOMPARE(dialog->fieldValue("path"), u"/pages/logo.gif"_qs);
     QCOMPARE(mainFileDialog.fileName(), u"/pages/logo.gif"_qs);
     QCOMPARE(mainFileDialog.kind(), MainFileDialog::Kind::OpenFile);
 }

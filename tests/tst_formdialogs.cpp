@@ -105,8 +105,8 @@ void TestFormDialogs::layout()
     QCOMPARE(dialog->control<QLineEdit>("textAreaWidth")->accessibleName(), u"宽度："_qs);
     QCOMPARE(dialog->control<QLabel>("textAreaHeightLabel")->buddy(),
              dialog->control<QWidget>("textAreaHeight"));
-    QVERIFY(!dialog->isChecked("inputPassword"));
-    QVERIFY(!dialog->isChecked("inputPlain"));
+    QVERIFY(!dialog->isFieldChecked("inputPassword"));
+    QVERIFY(!dialog->isFieldChecked("inputPlain"));
 
     ElementDialog *addWindow = openAddText(*dialog);
     QVERIFY(addWindow);
@@ -142,7 +142,7 @@ void TestFormDialogs::formPickedAndTypedFields()
 
     dialog = openDialog("dialog.form", "formDialog");
     QVERIFY(dialog);
-    QCOMPARE(dialog->value("formAction"), QString());
+    QCOMPARE(dialog->fieldValue("formAction"), QString());
     editor().replaceAllText(QString());
     QTest::keyClicks(dialog->control<QComboBox>("formMethod")->lineEdit(), u"post"_qs);
     clickOn(*dialog, "formOk");
@@ -212,7 +212,7 @@ void TestFormDialogs::textAreaThreeLinesDeleteOne()
 
     click(lines->viewport());   // outside the items: no effect on the selection
     clickRow(*lines, 0);
-    QCOMPARE(dialog->value("textAreaLines"), u"one"_qs);
+    QCOMPARE(dialog->fieldValue("textAreaLines"), u"one"_qs);
     clickOn(*dialog, "textAreaDelete");
     QVERIFY(lines->selectedItems().isEmpty());
     clickOn(*dialog, "textAreaDelete");   // nothing selected any more
@@ -237,7 +237,7 @@ void TestFormDialogs::addTextRepeatsAndKeepsItsField()
         QCOMPARE(lines->count(), row + 1);
         QCOMPARE(lines->selectedItems(), QList<QListWidgetItem *>{lines->item(row)});
     }
-    QCOMPARE(addWindow->value("addTextLine"), u"same"_qs);
+    QCOMPARE(addWindow->fieldValue("addTextLine"), u"same"_qs);
     QCOMPARE(lines->item(0)->text(), u"same"_qs);
     QCOMPARE(lines->item(2)->text(), u"same"_qs);
     clickOn(*addWindow, "addTextCancel");
@@ -258,14 +258,14 @@ void TestFormDialogs::addAgainRaisesTheOpenWindow()
     const auto windows = dialog->findChildren<ElementDialog *>(u"addTextDialog"_qs);
     QCOMPARE(windows.size(), 1);
     QVERIFY(!addWindow->isMinimized());
-    QCOMPARE(addWindow->value("addTextLine"), u"kept"_qs);
+    QCOMPARE(addWindow->fieldValue("addTextLine"), u"kept"_qs);
 
     // Once closed, "添加" opens a fresh one.
     clickOn(*addWindow, "addTextCancel");
     finishClosing();
     ElementDialog *fresh = openAddText(*dialog);
     QVERIFY(fresh);
-    QCOMPARE(fresh->value("addTextLine"), QString());
+    QCOMPARE(fresh->fieldValue("addTextLine"), QString());
     QCOMPARE(dialog->findChildren<ElementDialog *>(u"addTextDialog"_qs).size(), 1);
 }
 
@@ -319,7 +319,7 @@ void TestFormDialogs::inputReachesBothWindowsOnly()
 
     // The add window takes keys and clicks.
     typeInto(addWindow->windowHandle(), "ab");
-    QCOMPARE(addWindow->value("addTextLine"), u"ab"_qs);
+    QCOMPARE(addWindow->fieldValue("addTextLine"), u"ab"_qs);
     clickThroughWindow(addWindow->control<QPushButton>("addTextOk"));
     clickThroughWindow(addWindow->control<QPushButton>("addTextOk"));
     // So does the dialog, while the add window is still open.

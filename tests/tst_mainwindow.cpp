@@ -46,7 +46,7 @@ void TestMainWindow::startsWithTheStartPage()
     QCOMPARE(window.editor().lineCount(), 13);
     QCOMPARE(window.editor().caretLineIndex(), 12);
     QCOMPARE(window.editor().textCursor().position(), window.editor().document()->characterCount() - 1);
-    QVERIFY(window.document().documentModified());
+    QVERIFY(window.documentCommands().documentModified());
     QCOMPARE(window.size(), QSize(702, 551));
 }
 

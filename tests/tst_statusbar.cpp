@@ -104,7 +104,7 @@ void TestStatusBar::startUpPanes()
     QCOMPARE(panes(window), (QStringList{u"程序行数"_qs, u"13"_qs, u"光标行位"_qs, u"12"_qs,
                                          u"光标列位"_qs, u"0"_qs, u"程序长度"_qs, u"0.24k"_qs,
                                          QString()}));
-    QVERIFY(window.document().documentModified());
+    QVERIFY(window.documentCommands().documentModified());
 }
 
 void TestStatusBar::typingIntoEmptyDocument()
@@ -274,7 +274,7 @@ void TestStatusBar::byteCountAfterWholeTextReplaced()
     MainWindow window(platform);
     window.editor().replaceAllText(text);
     QCOMPARE(shownFigures(window), expectedFigures(window));
-    window.document().newDocument(DocumentCommands::Page::Css);
+    window.documentCommands().newDocument(DocumentCommands::Page::Css);
     QCOMPARE(shownFigures(window), expectedFigures(window));
 }
 

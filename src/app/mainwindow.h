@@ -26,7 +26,7 @@ public:
     Platform &platform() const { return m_platform; }
     CommandRouter &commands() { return m_commands; }
     MainFileDialog &mainFileDialog() { return m_mainFileDialog; }
-    DocumentCommands &document() const { return *m_document; }
+    DocumentCommands &documentCommands() const { return *m_document; }
     SourceEditor &editor() const { return *m_editor; }
     MarkupToolbar &markupToolbar() const { return *m_markupToolbar; }
     ReferencePanel &referencePanel() const { return *m_referencePanel; }

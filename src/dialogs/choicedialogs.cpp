@@ -50,19 +50,19 @@ const DialogDesign dropDownDialogDesign{
 
 ElementResult labelElement(ElementDialog &dialog, const QString &)
 {
-    return {labelPieces(dialog.value("labelText"))};
+    return {labelPieces(dialog.fieldValue("labelText"))};
 }
 
 ElementResult buttonElement(ElementDialog &dialog, const QString &)
 {
-    return {buttonPieces({dialog.value("buttonType"), dialog.value("buttonName"),
-                          dialog.value("buttonValue")})};
+    return {buttonPieces({dialog.fieldValue("buttonType"), dialog.fieldValue("buttonName"),
+                          dialog.fieldValue("buttonValue")})};
 }
 
 // With "是否多选项" ticked the dialog stays open for another element.
 ElementResult dropDownElement(ElementDialog &dialog, const QString &)
 {
-    const SelectFields fields{dialog.value("dropDownName"), dialog.isChecked("dropDownMultiple"),
+    const SelectFields fields{dialog.fieldValue("dropDownName"), dialog.isFieldChecked("dropDownMultiple"),
                               listEntries(*dialog.control<QListWidget>("dropDownOptions")),
                               listEntries(*dialog.control<QListWidget>("dropDownValues"))};
     return {selectPieces(fields), fields.multiple};

@@ -23,7 +23,7 @@
 
 namespace {
 
-QString text(const char16_t *literal)
+QString designText(const char16_t *literal)
 {
     return QString::fromUtf16(literal);
 }
@@ -84,7 +84,7 @@ ElementDialog::ElementDialog(const DialogDesign &design, const DialogContext &co
     , m_outerSize(design.size)
 {
     setObjectName(QLatin1StringView(design.name));
-    setWindowTitle(text(design.caption));
+    setWindowTitle(designText(design.caption));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(design.size);
@@ -107,11 +107,11 @@ void ElementDialog::buildControls(const DialogDesign &design)
             Q_ASSERT_X(tabs, c.name, "a tab page's parent must be a tab control");
             auto *page = new QWidget;
             page->setObjectName(QLatin1StringView(c.name));
-            tabs->addTab(page, text(c.text));
+            tabs->addTab(page, designText(c.text));
             pageCorners.insert(page, tabs->pageCorner());
             continue;
         }
-        QWidget *widget = createControl(c, parent, text(c.text));
+        QWidget *widget = createControl(c, parent, designText(c.text));
         widget->setObjectName(QLatin1StringView(c.name));
         widget->setGeometry(c.geometry.translated(-pageCorners.value(parent)));
     }
@@ -144,7 +144,7 @@ QWidget *ElementDialog::createControl(const ControlDesign &c, QWidget *parent, c
         // No completion: a value typed by hand must stay exactly as typed, case included.
         combo->setCompleter(nullptr);
         for (const char16_t *item : c.items)
-            combo->addItem(text(item));
+            combo->addItem(designText(item));
         combo->setCurrentIndex(-1);
         combo->setEditText(QString());
         return combo;
@@ -152,7 +152,7 @@ QWidget *ElementDialog::createControl(const ControlDesign &c, QWidget *parent, c
     case ControlKind::ListBox: {
         auto *list = new QListWidget(parent);
         for (const char16_t *item : c.items)
-            list->addItem(text(item));
+            list->addItem(designText(item));
         return list;
     }
     case ControlKind::RadioButton:
@@ -202,7 +202,7 @@ QPushButton *ElementDialog::createButton(const ControlDesign &c, QWidget *parent
     case ControlKind::PresetButton:
         connect(button, &QPushButton::clicked, this,
                 [this, field = QLatin1StringView(c.buddy),
-                 preset = c.items.size() ? text(*c.items.begin()) : QString()] {
+                 preset = c.items.size() ? designText(*c.items.begin()) : QString()] {
                     if (auto *edit = findChild<QLineEdit *>(field))
                         edit->setText(preset);
                 });
@@ -234,7 +234,7 @@ QWidget *ElementDialog::requiredControl(const char *name) const
     return widget;
 }
 
-QString ElementDialog::value(const char *name) const
+QString ElementDialog::fieldValue(const char *name) const
 {
     QWidget *widget = requiredControl(name);
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
@@ -250,7 +250,7 @@ QString ElementDialog::value(const char *name) const
     return QString();
 }
 
-bool ElementDialog::isChecked(const char *name) const
+bool ElementDialog::isFieldChecked(const char *name) const
 {
     auto *button = qobject_cast<QAbstractButton *>(requiredControl(name));
     return button && button->isChecked();
@@ -260,7 +260,7 @@ void ElementDialog::browseIntoField(QLineEdit *field)
 {
     FileDialogRequest request;
     request.kind = FileDialogKind::Open;
-    request.filter = text(m_fileDialog.filter);
+    request.filter = designText(m_fileDialog.filter);
     request.selectedEntry = m_fileDialog.firstEntry;
     request.fileName = m_fileName;
     if (const std::optional<QString> chosen = m_context.platform.chooseFile(request))

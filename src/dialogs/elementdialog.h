@@ -48,9 +48,9 @@ public:
     // The value a control contributes: an edit's text (a multi-line edit's lines joined by CR LF),
     // a combo box's edit text, a list box's selected item or the empty text. A name that no control
     // of the dialog bears is a fault of the dialog's code: debug builds stop on it.
-    QString value(const char *name) const;
-    // A name that no control bears stops debug builds, as for value().
-    bool isChecked(const char *name) const;
+    QString fieldValue(const char *name) const;
+    // A name that no control bears stops debug builds, as for fieldValue().
+    bool isFieldChecked(const char *name) const;
     template<typename Control>
     Control *control(const char *name) const
     {

@@ -63,9 +63,9 @@ const DialogDesign addTextDesign{
 
 PasswordChoice passwordChoice(const ElementDialog &dialog)
 {
-    if (dialog.isChecked("inputPassword"))
+    if (dialog.isFieldChecked("inputPassword"))
         return PasswordChoice::Password;
-    if (dialog.isChecked("inputPlain"))
+    if (dialog.isFieldChecked("inputPlain"))
         return PasswordChoice::Plain;
     return PasswordChoice::Unchosen;
 }
@@ -74,19 +74,19 @@ PasswordChoice passwordChoice(const ElementDialog &dialog)
 
 ElementResult formElement(ElementDialog &dialog, const QString &)
 {
-    return {formPieces({dialog.value("formMethod"), dialog.value("formAction")})};
+    return {formPieces({dialog.fieldValue("formMethod"), dialog.fieldValue("formAction")})};
 }
 
 // Each page's "确定" reads only its own page. The text area page stays open for another one.
 ElementResult textFieldElement(ElementDialog &dialog, const QString &okButton)
 {
     if (okButton == u"textAreaOk") {
-        const TextAreaFields fields{dialog.value("textAreaName"), dialog.value("textAreaWidth"),
-                                    dialog.value("textAreaHeight"),
+        const TextAreaFields fields{dialog.fieldValue("textAreaName"), dialog.fieldValue("textAreaWidth"),
+                                    dialog.fieldValue("textAreaHeight"),
                                     listEntries(*dialog.control<QListWidget>("textAreaLines"))};
         return {textAreaPieces(fields), true};
     }
-    return {inputPieces({dialog.value("inputName"), dialog.value("inputValue"),
+    return {inputPieces({dialog.fieldValue("inputName"), dialog.fieldValue("inputValue"),
                          passwordChoice(dialog)})};
 }
 
@@ -97,7 +97,7 @@ void setUpTextAreaPage(ElementDialog &dialog)
                      [&dialog, lines] {
                          // The line field keeps its text, so each press appends it again.
                          openAddWindow(dialog, addTextDesign, [lines](ElementDialog &addWindow) {
-                             appendAndSelect(*lines, addWindow.value("addTextLine"));
+                             appendAndSelect(*lines, addWindow.fieldValue("addTextLine"));
                          });
                      });
     QObject::connect(dialog.control<QPushButton>("textAreaDelete"), &QPushButton::clicked, &dialog,

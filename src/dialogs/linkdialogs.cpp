@@ -63,16 +63,16 @@ const DialogDesign anchorDialogDesign = {
 
 ElementResult hyperlinkElement(ElementDialog &dialog, const QString &)
 {
-    return {hyperlinkPieces({dialog.value("hyperlinkUrl"), dialog.value("hyperlinkTitle"),
-                             dialog.value("hyperlinkTarget")})};
+    return {hyperlinkPieces({dialog.fieldValue("hyperlinkUrl"), dialog.fieldValue("hyperlinkTitle"),
+                             dialog.fieldValue("hyperlinkTarget")})};
 }
 
 ElementResult emailLinkElement(ElementDialog &dialog, const QString &)
 {
-    return {emailLinkPieces({dialog.value("emailAddress"), dialog.value("emailSubject")})};
+    return {emailLinkPieces({dialog.fieldValue("emailAddress"), dialog.fieldValue("emailSubject")})};
 }
 
 ElementResult anchorElement(ElementDialog &dialog, const QString &)
 {
-    return {anchorPieces(dialog.value("anchorName"))};
+    return {anchorPieces(dialog.fieldValue("anchorName"))};
 }

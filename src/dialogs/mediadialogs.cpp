@@ -86,24 +86,24 @@ const DialogDesign backgroundMusicDialogDesign = {
 
 ElementResult imageElement(ElementDialog &dialog, const QString &)
 {
-    return {imagePieces({dialog.value("imagePath"), dialog.value("imageWidth"),
-                         dialog.value("imageHeight"), dialog.value("imageAlign"),
-                         dialog.value("imageBorder"), dialog.value("imageAlt"),
-                         dialog.value("imageMapName")})};
+    return {imagePieces({dialog.fieldValue("imagePath"), dialog.fieldValue("imageWidth"),
+                         dialog.fieldValue("imageHeight"), dialog.fieldValue("imageAlign"),
+                         dialog.fieldValue("imageBorder"), dialog.fieldValue("imageAlt"),
+                         dialog.fieldValue("imageMapName")})};
 }
 
 ElementResult flashElement(ElementDialog &dialog, const QString &)
 {
-    return {flashPieces(dialog.value("flashPath"))};
+    return {flashPieces(dialog.fieldValue("flashPath"))};
 }
 
 ElementResult mediaElement(ElementDialog &dialog, const QString &)
 {
-    return {mediaPieces({dialog.value("mediaPath"), dialog.value("mediaWidth"),
-                         dialog.value("mediaHeight")})};
+    return {mediaPieces({dialog.fieldValue("mediaPath"), dialog.fieldValue("mediaWidth"),
+                         dialog.fieldValue("mediaHeight")})};
 }
 
 ElementResult backgroundMusicElement(ElementDialog &dialog, const QString &)
 {
-    return {backgroundMusicPieces({dialog.value("musicPath"), dialog.value("musicLoop")})};
+    return {backgroundMusicPieces({dialog.fieldValue("musicPath"), dialog.fieldValue("musicLoop")})};
 }

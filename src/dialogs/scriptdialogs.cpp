@@ -66,20 +66,20 @@ const DialogDesign captionDialogDesign = {
 
 ElementResult scriptElement(ElementDialog &dialog, const QString &)
 {
-    return {scriptPieces({dialog.value("scriptLanguage"), dialog.value("scriptBody")})};
+    return {scriptPieces({dialog.fieldValue("scriptLanguage"), dialog.fieldValue("scriptBody")})};
 }
 
 ElementResult dateElement(ElementDialog &dialog, const QString &)
 {
-    return {datePieces({dialog.value("dateWeekday"), dialog.value("dateFormat")})};
+    return {datePieces({dialog.fieldValue("dateWeekday"), dialog.fieldValue("dateFormat")})};
 }
 
 ElementResult stylesheetLinkElement(ElementDialog &dialog, const QString &)
 {
-    return {stylesheetLinkPieces(dialog.value("stylesheetPath"))};
+    return {stylesheetLinkPieces(dialog.fieldValue("stylesheetPath"))};
 }
 
 ElementResult captionElement(ElementDialog &dialog, const QString &)
 {
-    return {captionPieces(dialog.value("captionText"))};
+    return {captionPieces(dialog.fieldValue("captionText"))};
 }

@@ -27,7 +27,7 @@ public:
     {
         const QString key = name.toString();
         if (const auto found = m_actions.constFind(key); found != m_actions.constEnd())
-            found.value()();
+            (*found)();
         else
             qWarning("No command is defined under the name %s", qPrintable(key));
     }
