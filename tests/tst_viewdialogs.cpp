@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "dialogs/elementdialog.h"
+#include "dialogtesting.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
 #include "platform/colourpicker.h"
@@ -17,27 +18,6 @@
 Q_DECLARE_METATYPE(FontChoice)
 
 namespace {
-
-ElementDialog *openDialog(MainWindow &window, const char *command, const char *name)
-{
-    window.commands().run(QString::fromLatin1(command));
-    for (ElementDialog *dialog : window.findChildren<ElementDialog *>(QLatin1StringView(name))) {
-        if (dialog->isVisible())
-            return dialog;
-    }
-    return nullptr;
-}
-
-void click(ElementDialog &dialog, const char *button)
-{
-    QTest::mouseClick(dialog.control<QAbstractButton>(button), Qt::LeftButton);
-}
-
-// A closed dialog is deleted once the event loop gets to it.
-void finishClosing()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 QColor editorBackground(const MainWindow &window)
 {
@@ -121,7 +101,7 @@ void TestViewDialogs::design()
     FakePlatform platform;
     MainWindow window(platform);
     window.show();
-    ElementDialog *open = openDialog(window, command.constData(), dialog.constData());
+    ElementDialog *open = openDialogByCommand(window, command.constData(), dialog.constData());
     QVERIFY(open);
     QCOMPARE(open->windowTitle(), caption);
     QVERIFY(open->isModal());
@@ -150,10 +130,11 @@ void TestViewDialogs::backgroundOkWithoutPickingMakesBlackAndStaysOpen()
     MainWindow window(platform);
     window.show();
     const QString textBefore = window.editor().getAllText();
-    QPointer<ElementDialog> dialog = openDialog(window, "dialog.background", "backgroundDialog");
+    QPointer<ElementDialog> dialog =
+        openDialogByCommand(window, "dialog.background", "backgroundDialog");
     QVERIFY(dialog);
 
-    click(*dialog, "backgroundOk");
+    clickOn(*dialog, "backgroundOk");
     finishClosing();
 
     QCOMPARE(editorBackground(window), QColor(Qt::black));
@@ -167,7 +148,8 @@ void TestViewDialogs::backgroundColourStaysAfterCancel()
     FakePlatform platform;
     MainWindow window(platform);
     window.show();
-    QPointer<ElementDialog> dialog = openDialog(window, "dialog.background", "backgroundDialog");
+    QPointer<ElementDialog> dialog =
+        openDialogByCommand(window, "dialog.background", "backgroundDialog");
     QVERIFY(dialog);
     auto *picker = dialog->control<ColourPicker>("backgroundColour");
     QVERIFY(picker);
@@ -176,11 +158,11 @@ void TestViewDialogs::backgroundColourStaysAfterCancel()
     picker->setCurrentIndex(red);
     QCOMPARE(editorBackground(window), QColor(255, 168, 255));
 
-    click(*dialog, "backgroundOk");
+    clickOn(*dialog, "backgroundOk");
     QCOMPARE(editorBackground(window), QColor(255, 0, 0));
     picker->setColour(QColor(0x20, 0x40, 0x60));
-    click(*dialog, "backgroundOk");
-    click(*dialog, "backgroundCancel");
+    clickOn(*dialog, "backgroundOk");
+    clickOn(*dialog, "backgroundCancel");
     finishClosing();
 
     QVERIFY(!dialog);
@@ -192,13 +174,13 @@ void TestViewDialogs::backgroundPickerStartsBlackEachOpening()
     FakePlatform platform;
     MainWindow window(platform);
     window.show();
-    ElementDialog *first = openDialog(window, "dialog.background", "backgroundDialog");
+    ElementDialog *first = openDialogByCommand(window, "dialog.background", "backgroundDialog");
     QVERIFY(first);
     first->control<ColourPicker>("backgroundColour")->setColour(QColor(Qt::white));
     first->close();
     finishClosing();
 
-    ElementDialog *second = openDialog(window, "dialog.background", "backgroundDialog");
+    ElementDialog *second = openDialogByCommand(window, "dialog.background", "backgroundDialog");
     QVERIFY(second);
     QCOMPARE(second->control<ColourPicker>("backgroundColour")->colour(), QColor(Qt::black));
 }
@@ -208,7 +190,7 @@ void TestViewDialogs::backgroundPickerOffersNoTransparentChoice()
     FakePlatform platform;
     MainWindow window(platform);
     window.show();
-    ElementDialog *dialog = openDialog(window, "dialog.background", "backgroundDialog");
+    ElementDialog *dialog = openDialogByCommand(window, "dialog.background", "backgroundDialog");
     QVERIFY(dialog);
     const ColourPicker *picker = dialog->control<ColourPicker>("backgroundColour");
     for (int i = 0; i < picker->count(); ++i) {
@@ -225,11 +207,11 @@ void TestViewDialogs::oneInstanceAtATime()
     FakePlatform platform;
     MainWindow window(platform);
     window.show();
-    ElementDialog *first = openDialog(window, "dialog.background", "backgroundDialog");
+    ElementDialog *first = openDialogByCommand(window, "dialog.background", "backgroundDialog");
     QVERIFY(first);
     first->control<ColourPicker>("backgroundColour")->setColour(QColor(Qt::white));
 
-    ElementDialog *again = openDialog(window, "dialog.background", "backgroundDialog");
+    ElementDialog *again = openDialogByCommand(window, "dialog.background", "backgroundDialog");
 
     QCOMPARE(again, first);
     QCOMPARE(first->findChildren<ColourPicker *>().size(), 1);
@@ -242,10 +224,11 @@ void TestViewDialogs::aboutOkCloses()
     MainWindow window(platform);
     window.show();
     const QString textBefore = window.editor().getAllText();
-    QPointer<ElementDialog> dialog = openDialog(window, "dialog.about", "aboutDialog");
+    QPointer<ElementDialog> dialog =
+        openDialogByCommand(window, "dialog.about", "aboutDialog");
     QVERIFY(dialog);
 
-    click(*dialog, "aboutOk");
+    clickOn(*dialog, "aboutOk");
     finishClosing();
 
     QVERIFY(!dialog);
