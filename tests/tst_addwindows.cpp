@@ -60,25 +60,19 @@ private:
     static void addCases();
     ElementDialog *openDialog(const AddWindowCase &scenario);
     static ElementDialog *openAddWindow(ElementDialog &dialog, const AddWindowCase &scenario);
-    SourceEditor &editor() { return m_mainWindow->editor(); }
+    SourceEditor &editor() { return m_dialogWindow.editor(); }
 
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<MainWindow> m_mainWindow;
+    DialogTestWindow m_dialogWindow;
 };
 
 void TestAddWindows::init()
 {
-    m_platform = std::make_unique<FakePlatform>();
-    m_mainWindow = showMainWindow(*m_platform);
-    QVERIFY(m_mainWindow);
-    editor().replaceAllText(QString());
+    QVERIFY(m_dialogWindow.open());
 }
 
 void TestAddWindows::cleanup()
 {
-    m_mainWindow.reset();
-    finishClosing();
-    m_platform.reset();
+    m_dialogWindow.close();
 }
 
 void TestAddWindows::addCases()
@@ -93,7 +87,7 @@ void TestAddWindows::addCases()
 
 ElementDialog *TestAddWindows::openDialog(const AddWindowCase &scenario)
 {
-    return openDialogByCommand(*m_mainWindow, scenario.command, scenario.dialog);
+    return openDialogByCommand(m_dialogWindow.window(), scenario.command, scenario.dialog);
 }
 
 ElementDialog *TestAddWindows::openAddWindow(ElementDialog &dialog, const AddWindowCase &scenario)
@@ -137,7 +131,7 @@ void TestAddWindows::addWindowClosesWithItsDialog()
     QCOMPARE(fresh->fieldValue(scenario->addField), QString());
     dialog->close();
     finishClosing();
-    QVERIFY(!m_mainWindow->findChild<ElementDialog *>());
+    QVERIFY(!m_dialogWindow.window().findChild<ElementDialog *>());
 }
 
 void TestAddWindows::addWindowPressedAfterItsDialogClosed_data()

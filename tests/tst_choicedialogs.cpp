@@ -35,10 +35,10 @@ private slots:
     void inputReachesBothWindowsOnly();
 
 private:
-    SourceEditor &editor() { return m_mainWindow->editor(); }
+    SourceEditor &editor() { return m_dialogWindow.editor(); }
     ElementDialog *openDialog(const char *command, const char *name)
     {
-        return openDialogByCommand(*m_mainWindow, command, name);
+        return openDialogByCommand(m_dialogWindow.window(), command, name);
     }
     static ElementDialog *openAddOption(ElementDialog &dialog)
     {
@@ -46,23 +46,17 @@ private:
     }
     static void addOption(ElementDialog &addWindow, const QString &option, const QString &value);
 
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<MainWindow> m_mainWindow;
+    DialogTestWindow m_dialogWindow;
 };
 
 void TestChoiceDialogs::init()
 {
-    m_platform = std::make_unique<FakePlatform>();
-    m_mainWindow = showMainWindow(*m_platform);
-    QVERIFY(m_mainWindow);
-    editor().replaceAllText(QString());
+    QVERIFY(m_dialogWindow.open());
 }
 
 void TestChoiceDialogs::cleanup()
 {
-    m_mainWindow.reset();
-    finishClosing();
-    m_platform.reset();
+    m_dialogWindow.close();
 }
 
 void TestChoiceDialogs::addOption(ElementDialog &addWindow, const QString &option,
@@ -304,7 +298,7 @@ void TestChoiceDialogs::inputReachesBothWindowsOnly()
     QTest::keyClick(dialog->windowHandle(), Qt::Key_Backspace);
     QCOMPARE(dialog->fieldValue("dropDownName"), u"Combo"_qs);
     // The main window takes neither.
-    QTest::keyClick(m_mainWindow->windowHandle(), 'q');
+    QTest::keyClick(m_dialogWindow.window().windowHandle(), 'q');
     clickThroughWindow(editor().viewport(), QPoint(2, 2));
     QCOMPARE(editor().getAllText(), u"abc"_qs);
     QCOMPARE(editor().textCursor().position(), 3);

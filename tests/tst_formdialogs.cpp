@@ -37,33 +37,27 @@ private slots:
     void inputReachesBothWindowsOnly();
 
 private:
-    SourceEditor &editor() { return m_mainWindow->editor(); }
+    SourceEditor &editor() { return m_dialogWindow.editor(); }
     ElementDialog *openDialog(const char *command, const char *name)
     {
-        return openDialogByCommand(*m_mainWindow, command, name);
+        return openDialogByCommand(m_dialogWindow.window(), command, name);
     }
     ElementDialog *openAddText(ElementDialog &dialog);
     static void click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
     void addLine(ElementDialog &addWindow, const QString &line);
     static void typeInto(QWindow *window, const QByteArray &keys);
 
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<MainWindow> m_mainWindow;
+    DialogTestWindow m_dialogWindow;
 };
 
 void TestFormDialogs::init()
 {
-    m_platform = std::make_unique<FakePlatform>();
-    m_mainWindow = showMainWindow(*m_platform);
-    QVERIFY(m_mainWindow);
-    editor().replaceAllText(QString());
+    QVERIFY(m_dialogWindow.open());
 }
 
 void TestFormDialogs::cleanup()
 {
-    m_mainWindow.reset();
-    finishClosing();
-    m_platform.reset();
+    m_dialogWindow.close();
 }
 
 ElementDialog *TestFormDialogs::openAddText(ElementDialog &dialog)
@@ -195,7 +189,7 @@ void TestFormDialogs::textAreaUntouchedStaysOpen()
     QCOMPARE(editor().getAllText(), area + area);
     clickOn(*dialog, "textAreaCancel");
     finishClosing();
-    QVERIFY(!m_mainWindow->findChild<ElementDialog *>());
+    QVERIFY(!m_dialogWindow.window().findChild<ElementDialog *>());
 }
 
 void TestFormDialogs::textAreaThreeLinesDeleteOne()
@@ -310,7 +304,7 @@ void TestFormDialogs::inputReachesBothWindowsOnly()
     editor().replaceAllText(u"abc"_qs);
     editor().moveCursor(QTextCursor::End);
     editor().setFocus();
-    QWindow *mainWindowHandle = m_mainWindow->windowHandle();
+    QWindow *mainWindowHandle = m_dialogWindow.window().windowHandle();
 
     ElementDialog *dialog = openDialog("dialog.textField", "textFieldDialog");
     QVERIFY(dialog);
@@ -346,7 +340,7 @@ void TestFormDialogs::inputReachesBothWindowsOnly()
              u"abc<textarea rows=\"10\" name=\"S1\" cols=\"7\">\r\nab\r\n</textarea>"_qs);
     clickThroughWindow(dialog->control<QPushButton>("textAreaCancel"));
     finishClosing();
-    QVERIFY(!m_mainWindow->findChild<ElementDialog *>());
+    QVERIFY(!m_dialogWindow.window().findChild<ElementDialog *>());
     // With the dialogs gone the main window takes input again.
     typeInto(mainWindowHandle, "q");
     QVERIFY(editor().getAllText().endsWith(u"</textarea>q"_qs));

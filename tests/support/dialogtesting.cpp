@@ -1,5 +1,6 @@
 #include "dialogtesting.h"
 
+#include "fakeplatform.h"
 #include "app/mainwindow.h"
 #include "dialogs/elementdialog.h"
 #include "editor/sourceeditor.h"
@@ -17,6 +18,31 @@ std::unique_ptr<MainWindow> showMainWindow(Platform &platform)
     if (!QTest::qWaitForWindowExposed(window.get()))
         return nullptr;
     return window;
+}
+
+DialogTestWindow::DialogTestWindow() = default;
+DialogTestWindow::~DialogTestWindow() = default;
+
+bool DialogTestWindow::open()
+{
+    m_platform = std::make_unique<FakePlatform>();
+    m_window = showMainWindow(*m_platform);
+    if (!m_window)
+        return false;
+    m_window->editor().replaceAllText(QString());
+    return true;
+}
+
+void DialogTestWindow::close()
+{
+    m_window.reset();
+    finishClosing();
+    m_platform.reset();
+}
+
+SourceEditor &DialogTestWindow::editor()
+{
+    return m_window->editor();
 }
 
 void setTextWithCaret(SourceEditor &editor, const QString &text, int caret)

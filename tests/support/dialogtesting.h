@@ -8,6 +8,7 @@
 #include <memory>
 
 class ElementDialog;
+class FakePlatform;
 class MainWindow;
 class Platform;
 class QListWidget;
@@ -17,6 +18,27 @@ class SourceEditor;
 
 // A fresh main window over that platform, shown; nullptr when the window system does not expose it.
 std::unique_ptr<MainWindow> showMainWindow(Platform &platform);
+
+// A shown main window over a fresh fake platform, for the dialog tests' init() and cleanup().
+class DialogTestWindow
+{
+public:
+    DialogTestWindow();
+    ~DialogTestWindow();
+
+    // False when the window system does not expose the window.
+    bool open();
+    // The window goes first, then whatever it left to delete, and the platform last.
+    void close();
+
+    FakePlatform &platform() { return *m_platform; }
+    MainWindow &window() { return *m_window; }
+    SourceEditor &editor();
+
+private:
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<MainWindow> m_window;
+};
 void setTextWithCaret(SourceEditor &editor, const QString &text, int caret);
 
 // Lets closed dialogs finish their deletion, as the event loop would.
