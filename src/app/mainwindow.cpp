@@ -47,6 +47,7 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     defineSnippetCommands(m_commands, *m_editor, *m_referencePanel, *m_markupToolbar);
     defineElementDialogCommands(m_commands, {*this, *m_editor, m_platform, m_mainFileDialog});
     defineEditCommands(m_commands, *m_editor, m_platform);
+    // The right button over the editor pops up the right-click menu instead of the editor's own.
     connect(m_editor, &SourceEditor::rightButtonReleased, this,
             [this](const QPoint &pointer, bool &handled) {
                 showContextMenu(*this, editMenuState(*m_editor, m_platform), pointer);

@@ -23,7 +23,6 @@ public:
     explicit MainWindow(Platform &platform, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    Platform &platform() const { return m_platform; }
     CommandRouter &commands() { return m_commands; }
     MainFileDialog &mainFileDialog() { return m_mainFileDialog; }
     DocumentCommands &documentCommands() const { return *m_document; }
