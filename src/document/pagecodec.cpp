@@ -24,14 +24,6 @@ constexpr bool isLeadByte(unsigned b) { return b >= 0x81 && b <= 0xFE; }
 constexpr bool isTwoByteTrail(unsigned b) { return b >= 0x40 && b <= 0xFE && b != 0x7F; }
 constexpr bool isFourByteDigit(unsigned b) { return b >= 0x30 && b <= 0x39; }
 
-// Characters that must not come out of a file as themselves: line separators the text widget
-// would turn into line breaks, and control characters it would not show.
-constexpr bool isUnsafeInEditor(char32_t c)
-{
-    return (c < 0x20 && c != u'\t') || c == 0x7F || c == 0x2028 || c == 0x2029
-        || (c >= 0xD800 && c <= 0xDFFF);
-}
-
 // Encoded bytes packed big-endian into one number: below 0x100 one byte, below 0x10000 two,
 // otherwise four.
 using Packed = std::uint32_t;
@@ -114,7 +106,7 @@ std::unique_ptr<Tables> buildTables()
         const char16_t c = characters[i];
         const Packed p = packed[i];
         tables->encodeBmp[c] = p;
-        if (isUnsafeInEditor(c))
+        if (readsAsBytes(c))
             continue;
         switch (packedLength(p)) {
         case 1:
@@ -154,29 +146,22 @@ Packed supplementaryBytes(char32_t c)
     return Packed(b0) << 24 | Packed(b1) << 16 | Packed(b2) << 8 | Packed(b3);
 }
 
-// Walks the text once, handing each encoded sequence to sink(packed bytes, length).
-template<typename Sink>
-void walkEncoded(QStringView text, Sink sink)
-{
+
+// How each encoding writes a line break and a character: sink(bytes packed big-endian in the order
+// they are written, their number).
+struct GbkForm {
     const Tables *table = nullptr;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text[i].unicode();
+
+    template<typename Sink>
+    void lineBreak(Sink &sink) { sink(0x0D0A, 2); }
+
+    template<typename Sink>
+    void character(char32_t c, Sink &sink)
+    {
         if (c < 0x80) {
-            if (c == u'\n' || c == u'\r') {
-                if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-                    ++i;
-                sink(0x0D0A, 2);
-            } else {
-                sink(c, 1);
-            }
-        } else if (isByteEscape(c)) {
-            sink(escapedByte(c), 1);
-        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            sink(supplementaryBytes(QChar::surrogateToUcs4(c, text[i + 1].unicode())), 4);
-            ++i;
-        } else if (QChar::isSurrogate(c)) {
-            sink('?', 1); // half a character: there is nothing to write for it
+            sink(c, 1);
+        } else if (c > 0xFFFF) {
+            sink(supplementaryBytes(c), 4);
         } else {
             if (!table)
                 table = &tables();
@@ -184,29 +169,108 @@ void walkEncoded(QStringView text, Sink sink)
             sink(p, packedLength(p));
         }
     }
-}
+};
 
-} // namespace
+struct Utf8Form {
+    template<typename Sink>
+    void lineBreak(Sink &sink) { sink(0x0D0A, 2); }
 
-QByteArray encode(QStringView text)
+    template<typename Sink>
+    void character(char32_t c, Sink &sink)
+    {
+        if (c < 0x80)
+            sink(c, 1);
+        else if (c < 0x800)
+            sink((0xC0 | c >> 6) << 8 | (0x80 | (c & 0x3F)), 2);
+        else if (c < 0x10000)
+            sink((0xE0 | c >> 12) << 16 | (0x80 | (c >> 6 & 0x3F)) << 8 | (0x80 | (c & 0x3F)), 3);
+        else
+            sink((0xF0 | c >> 18) << 24 | (0x80 | (c >> 12 & 0x3F)) << 16
+                     | (0x80 | (c >> 6 & 0x3F)) << 8 | (0x80 | (c & 0x3F)),
+                 4);
+    }
+};
+
+enum class ByteOrder { Little, Big };
+
+template<ByteOrder order>
+struct Utf16Form {
+    static constexpr Packed unit(char16_t u)
+    {
+        return order == ByteOrder::Big ? Packed(u) : Packed(u & 0xFF) << 8 | Packed(u >> 8);
+    }
+
+    template<typename Sink>
+    void lineBreak(Sink &sink) { sink(unit(u'\r') << 16 | unit(u'\n'), 4); }
+
+    template<typename Sink>
+    void character(char32_t c, Sink &sink)
+    {
+        if (c < 0x10000)
+            sink(unit(char16_t(c)), 2);
+        else
+            sink(unit(QChar::highSurrogate(c)) << 16 | unit(QChar::lowSurrogate(c)), 4);
+    }
+};
+
+// Walks the text once, handing each encoded sequence to the sink.
+template<typename Form, typename Sink>
+void walkEncoded(QStringView text, Form form, Sink sink)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size() + text.size() / 8 + 16);
-    walkEncoded(text, [&bytes](Packed p, int length) {
-        for (int shift = (length - 1) * 8; shift >= 0; shift -= 8)
-            bytes.append(char((p >> shift) & 0xFF));
-    });
-    return bytes;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\n' || c == u'\r') {
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+            form.lineBreak(sink);
+        } else if (c < 0xD800) {
+            form.character(c, sink);
+        } else if (isByteEscape(c)) {
+            sink(escapedByte(c), 1);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            form.character(QChar::surrogateToUcs4(c, text[i + 1].unicode()), sink);
+            ++i;
+        } else if (QChar::isSurrogate(c)) {
+            form.character(u'?', sink); // half a character: there is nothing to write for it
+        } else {
+            form.character(c, sink);
+        }
+    }
 }
 
-qsizetype encodedLength(QStringView text)
+template<typename Action>
+auto withForm(PageEncoding encoding, Action action)
 {
-    qsizetype length = 0;
-    walkEncoded(text, [&length](Packed, int n) { length += n; });
-    return length;
+    switch (encoding) {
+    case PageEncoding::Utf8:
+    case PageEncoding::Utf8Bom:
+        return action(Utf8Form{});
+    case PageEncoding::Utf16Le:
+        return action(Utf16Form<ByteOrder::Little>{});
+    case PageEncoding::Utf16Be:
+        return action(Utf16Form<ByteOrder::Big>{});
+    case PageEncoding::Gbk:
+        break;
+    }
+    return action(GbkForm{});
 }
 
-QString decode(QByteArrayView bytes)
+// A byte below 0x80 that ends a run of printable ASCII: a line break (CR LF, lone CR or lone LF),
+// a tab, or a control byte read as its escape.
+void decodeAsciiControl(const unsigned char *b, qsizetype &i, qsizetype n, char16_t *&out)
+{
+    const unsigned c = b[i];
+    if (c == '\r' || c == '\n') {
+        *out++ = u'\n';
+        i += (c == '\r' && i + 1 < n && b[i + 1] == '\n') ? 2 : 1;
+    } else {
+        *out++ = readsAsBytes(c) ? byteEscape(c) : char16_t(c);
+        ++i;
+    }
+}
+
+QString decodeGbk(QByteArrayView bytes)
 {
     const qsizetype n = bytes.size();
     const auto *b = reinterpret_cast<const unsigned char *>(bytes.data());
@@ -221,13 +285,7 @@ QString decode(QByteArrayView bytes)
             break;
         const unsigned c = b[i];
         if (c < 0x80) {
-            if (c == '\r' || c == '\n') {
-                *out++ = u'\n';
-                i += (c == '\r' && i + 1 < n && b[i + 1] == '\n') ? 2 : 1;
-            } else {
-                *out++ = isUnsafeInEditor(c) ? byteEscape(c) : char16_t(c);
-                ++i;
-            }
+            decodeAsciiControl(b, i, n, out);
             continue;
         }
         if (!table)
@@ -265,6 +323,154 @@ QString decode(QByteArrayView bytes)
     }
     text.truncate(out - reinterpret_cast<char16_t *>(text.data()));
     return text;
+}
+
+QString decodeUtf8(QByteArrayView bytes)
+{
+    const qsizetype n = bytes.size();
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes.data());
+    QString text(n, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (qsizetype i = 0; i < n;) {
+        while (i < n && b[i] >= 0x20 && b[i] < 0x7F)
+            *out++ = b[i++];
+        if (i == n)
+            break;
+        if (b[i] < 0x80) {
+            decodeAsciiControl(b, i, n, out);
+            continue;
+        }
+        const int length = utf8SequenceLength(b, i, n);
+        char32_t c = 0;
+        switch (length) {
+        case 2:
+            c = char32_t(b[i] & 0x1F) << 6 | (b[i + 1] & 0x3F);
+            break;
+        case 3:
+            c = char32_t(b[i] & 0x0F) << 12 | char32_t(b[i + 1] & 0x3F) << 6 | (b[i + 2] & 0x3F);
+            break;
+        case 4:
+            c = char32_t(b[i] & 0x07) << 18 | char32_t(b[i + 1] & 0x3F) << 12
+                | char32_t(b[i + 2] & 0x3F) << 6 | (b[i + 3] & 0x3F);
+            break;
+        default:
+            *out++ = byteEscape(b[i++]);
+            continue;
+        }
+        if (readsAsBytes(c)) {
+            for (int k = 0; k < length; ++k)
+                *out++ = byteEscape(b[i++]);
+        } else if (c > 0xFFFF) {
+            *out++ = QChar::highSurrogate(c);
+            *out++ = QChar::lowSurrogate(c);
+            i += length;
+        } else {
+            *out++ = char16_t(c);
+            i += length;
+        }
+    }
+    text.truncate(out - reinterpret_cast<char16_t *>(text.data()));
+    return text;
+}
+
+template<ByteOrder order>
+QString decodeUtf16(QByteArrayView bytes)
+{
+    const qsizetype n = bytes.size();
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto unitAt = [b](qsizetype i) {
+        return order == ByteOrder::Big ? char16_t(b[i] << 8 | b[i + 1]) : char16_t(b[i + 1] << 8 | b[i]);
+    };
+    // Every byte may become an escape, but a page of text needs half as many characters.
+    QString text(n, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    qsizetype i = 0;
+    while (i + 1 < n) {
+        const char16_t u = unitAt(i);
+        if (u == u'\r' || u == u'\n') {
+            *out++ = u'\n';
+            i += 2;
+            if (u == u'\r' && i + 1 < n && unitAt(i) == u'\n')
+                i += 2;
+        } else if (QChar::isHighSurrogate(u) && i + 3 < n && QChar::isLowSurrogate(unitAt(i + 2))) {
+            *out++ = u;
+            *out++ = unitAt(i + 2);
+            i += 4;
+        } else if (readsAsBytes(u)) {
+            *out++ = byteEscape(b[i]);
+            *out++ = byteEscape(b[i + 1]);
+            i += 2;
+        } else {
+            *out++ = u;
+            i += 2;
+        }
+    }
+    if (i < n)
+        *out++ = byteEscape(b[i]); // half a unit at the end
+    text.truncate(out - reinterpret_cast<char16_t *>(text.data()));
+    text.squeeze();
+    return text;
+}
+
+} // namespace
+
+QByteArrayView byteOrderMark(PageEncoding encoding)
+{
+    switch (encoding) {
+    case PageEncoding::Utf8Bom:
+        return "\xEF\xBB\xBF";
+    case PageEncoding::Utf16Le:
+        return "\xFF\xFE";
+    case PageEncoding::Utf16Be:
+        return "\xFE\xFF";
+    case PageEncoding::Gbk:
+    case PageEncoding::Utf8:
+        break;
+    }
+    return {};
+}
+
+QByteArray encode(QStringView text, PageEncoding encoding)
+{
+    QByteArray bytes;
+    const bool utf16 = encoding == PageEncoding::Utf16Le || encoding == PageEncoding::Utf16Be;
+    bytes.reserve((utf16 ? text.size() * 2 : text.size() + text.size() / 4) + 16);
+    bytes += byteOrderMark(encoding);
+    withForm(encoding, [&](auto form) {
+        walkEncoded(text, form, [&bytes](Packed p, int length) {
+            for (int shift = (length - 1) * 8; shift >= 0; shift -= 8)
+                bytes.append(char((p >> shift) & 0xFF));
+        });
+    });
+    return bytes;
+}
+
+qsizetype encodedLength(QStringView text, PageEncoding encoding)
+{
+    qsizetype length = byteOrderMark(encoding).size();
+    withForm(encoding, [&](auto form) {
+        walkEncoded(text, form, [&length](Packed, int n) { length += n; });
+    });
+    return length;
+}
+
+QString decode(QByteArrayView bytes, PageEncoding encoding)
+{
+    const QByteArrayView mark = byteOrderMark(encoding);
+    if (!mark.isEmpty() && bytes.startsWith(mark))
+        bytes = bytes.sliced(mark.size());
+    switch (encoding) {
+    case PageEncoding::Utf8:
+    case PageEncoding::Utf8Bom:
+        return decodeUtf8(bytes);
+    case PageEncoding::Utf16Le:
+        return decodeUtf16<ByteOrder::Little>(bytes);
+    case PageEncoding::Utf16Be:
+        return decodeUtf16<ByteOrder::Big>(bytes);
+    case PageEncoding::Gbk:
+        break;
+    }
+    return decodeGbk(bytes);
 }
 
 } // namespace PageCodec

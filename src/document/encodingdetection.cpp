@@ -1,0 +1,154 @@
+#include "document/encodingdetection.h"
+
+#include "document/pagecodec.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
+// The rule, in order:
+//  1. A byte-order mark decides: EF BB BF is UTF-8 BOM, FF FE UTF-16LE, FE FF UTF-16BE.
+//  2. The bytes are weighed as strict UTF-8: the bytes inside valid sequences of two to four
+//     bytes against the stray bytes that belong to none. Strict means no overlong forms, no
+//     surrogates, nothing beyond U+10FFFF, so GBK's "联通" (C1 AA CD A8) is all stray bytes.
+//     The content speaks for UTF-8 when at least four fifths of its non-ASCII bytes are in valid
+//     sequences: a UTF-8 page with a pasted Latin-1 byte or a sequence cut short stays UTF-8,
+//     while in GBK text only about one character in seven happens to form a valid sequence.
+//     Otherwise it speaks for GBK.
+//  3. Content with at least eight non-ASCII bytes is strong evidence and decides. Below that,
+//     short GBK text may look like UTF-8 by chance (C2 BD is both "陆" and "½"), so a charset
+//     declared near the start of the page decides when there is one; otherwise the content does.
+//  4. An all-ASCII page is what it declares, GBK when it declares nothing this program knows.
+//
+// A declaration is looked for in the first kilobyte, in any case: charset=NAME as in
+// <meta charset="utf-8"> and content="text/html; charset=utf-8", @charset "NAME"; of a style
+// sheet, encoding="NAME" of an XML declaration and CODEPAGE=NUMBER of an ASP directive, with or
+// without quotes and blanks around the name. The first one found that names an encoding counts.
+namespace {
+
+constexpr qsizetype declarationReach = 1024;
+constexpr qsizetype strongEvidenceBytes = 8;
+
+struct Utf8Evidence {
+    qsizetype sequenceBytes = 0;
+    qsizetype strayBytes = 0;
+};
+
+Utf8Evidence weighAsUtf8(QByteArrayView bytes)
+{
+    Utf8Evidence evidence;
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        // Pages are mostly ASCII: skip it eight bytes at a time.
+        while (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, b + i, 8);
+            if (word & 0x8080808080808080u)
+                break;
+            i += 8;
+        }
+        while (i < n && b[i] < 0x80)
+            ++i;
+        if (i == n)
+            break;
+        if (const int length = PageCodec::utf8SequenceLength(b, i, n)) {
+            evidence.sequenceBytes += length;
+            i += length;
+        } else {
+            ++evidence.strayBytes;
+            ++i;
+        }
+    }
+    return evidence;
+}
+
+struct DeclaredName {
+    const char *name;
+    PageEncoding encoding;
+};
+
+constexpr DeclaredName declaredNames[] = {
+    {"utf-8", PageEncoding::Utf8},   {"utf8", PageEncoding::Utf8},     {"65001", PageEncoding::Utf8},
+    {"gb2312", PageEncoding::Gbk},   {"gbk", PageEncoding::Gbk},       {"gb18030", PageEncoding::Gbk},
+    {"x-gbk", PageEncoding::Gbk},    {"cp936", PageEncoding::Gbk},     {"windows-936", PageEncoding::Gbk},
+    {"936", PageEncoding::Gbk},
+};
+
+struct DeclarationKey {
+    const char *key;
+    bool needsEquals; // @charset "utf-8"; has none
+};
+
+constexpr DeclarationKey declarationKeys[] = {
+    {"charset", false},
+    {"encoding", true},
+    {"codepage", true},
+};
+
+constexpr bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+constexpr bool isNameCharacter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.'
+        || c == ':';
+}
+
+// The encoding named right after a key that ends at `at` in the lower-case head of the page.
+std::optional<PageEncoding> namedAfter(const QByteArray &head, qsizetype at, bool needsEquals)
+{
+    const qsizetype n = head.size();
+    while (at < n && isBlank(head[at]))
+        ++at;
+    if (at < n && head[at] == '=')
+        ++at;
+    else if (needsEquals)
+        return std::nullopt;
+    while (at < n && (isBlank(head[at]) || head[at] == '"' || head[at] == '\''))
+        ++at;
+    const qsizetype start = at;
+    while (at < n && isNameCharacter(head[at]))
+        ++at;
+    const QByteArrayView name(head.constData() + start, at - start);
+    for (const DeclaredName &declared : declaredNames) {
+        if (name == declared.name)
+            return declared.encoding;
+    }
+    return std::nullopt;
+}
+
+std::optional<PageEncoding> declaredEncoding(QByteArrayView bytes)
+{
+    const QByteArray head = bytes.first(qMin(bytes.size(), declarationReach)).toByteArray().toLower();
+    for (qsizetype at = 0; at < head.size(); ++at) {
+        for (const DeclarationKey &key : declarationKeys) {
+            if (QByteArrayView(head).sliced(at).startsWith(key.key)) {
+                if (const auto encoding = namedAfter(head, at + qstrlen(key.key), key.needsEquals))
+                    return encoding;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+PageEncoding detectPageEncoding(QByteArrayView bytes)
+{
+    for (const PageEncoding marked : {PageEncoding::Utf8Bom, PageEncoding::Utf16Le, PageEncoding::Utf16Be}) {
+        if (bytes.startsWith(PageCodec::byteOrderMark(marked)))
+            return marked;
+    }
+    const Utf8Evidence evidence = weighAsUtf8(bytes);
+    const qsizetype nonAscii = evidence.sequenceBytes + evidence.strayBytes;
+    if (nonAscii == 0)
+        return declaredEncoding(bytes).value_or(PageEncoding::Gbk);
+    const PageEncoding byContent = evidence.strayBytes * 4 <= evidence.sequenceBytes
+        ? PageEncoding::Utf8
+        : PageEncoding::Gbk;
+    if (nonAscii >= strongEvidenceBytes)
+        return byContent;
+    return declaredEncoding(bytes).value_or(byContent);
+}

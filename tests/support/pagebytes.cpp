@@ -1,0 +1,30 @@
+#include "pagebytes.h"
+
+QByteArray withCrLfLineBreaks(QByteArrayView bytes, PageEncoding encoding)
+{
+    const bool utf16 = encoding == PageEncoding::Utf16Le || encoding == PageEncoding::Utf16Be;
+    const qsizetype unitSize = utf16 ? 2 : 1;
+    const QByteArray cr = encoding == PageEncoding::Utf16Le ? QByteArray("\r\0", 2)
+        : encoding == PageEncoding::Utf16Be                 ? QByteArray("\0\r", 2)
+                                                            : QByteArray("\r");
+    const QByteArray lf = encoding == PageEncoding::Utf16Le ? QByteArray("\n\0", 2)
+        : encoding == PageEncoding::Utf16Be                 ? QByteArray("\0\n", 2)
+                                                            : QByteArray("\n");
+    QByteArray result;
+    result.reserve(bytes.size() * 2);
+    qsizetype i = 0;
+    // A UTF-16 page counts its units from the byte-order mark on.
+    while (i + unitSize <= bytes.size()) {
+        const QByteArrayView unit = bytes.sliced(i, unitSize);
+        i += unitSize;
+        if (unit == cr || unit == lf) {
+            if (unit == cr && i + unitSize <= bytes.size() && bytes.sliced(i, unitSize) == lf)
+                i += unitSize;
+            result += cr + lf;
+        } else {
+            result += unit;
+        }
+    }
+    result += bytes.sliced(i);
+    return result;
+}
