@@ -24,7 +24,10 @@ private slots:
     void movingTheCaretChangesNothing();
     void undoShowsWhereTheCaretLands_data();
     void undoShowsWhereTheCaretLands();
+    void byteCountFollowsRandomEdits_data();
     void byteCountFollowsRandomEdits();
+    void encodingPane_data();
+    void encodingPane();
     void byteCountAfterWholeTextReplaced_data();
     void byteCountAfterWholeTextReplaced();
     void hugePaste();
@@ -61,7 +64,7 @@ QStringList TestStatusBar::shownFigures(const MainWindow &window, CaretLine care
 QStringList TestStatusBar::expectedFigures(const MainWindow &window, CaretLine caretLine)
 {
     const SourceEditor &editor = window.editor();
-    const qsizetype bytes = PageCodec::encodedLength(editor.plainText());
+    const qsizetype bytes = PageCodec::encodedLength(editor.plainText(), window.documentCommands().encoding());
     QStringList figures{QString::number(bytes), kilobyteText(bytes),
                         QString::number(editor.lineCount())};
     if (caretLine == CaretLine::Checked)
@@ -173,13 +176,23 @@ void TestStatusBar::undoShowsWhereTheCaretLands()
     QCOMPARE(editor.caretLineIndex(), 15);
 }
 
+void TestStatusBar::byteCountFollowsRandomEdits_data()
+{
+    QTest::addColumn<PageEncoding>("encoding");
+    for (const PageEncodingName &encoding : pageEncodingNames)
+        QTest::newRow(encoding.name.toLatin1().constData()) << encoding.encoding;
+}
+
 // Typing, deleting, pasting several lines, replacing selections, undo and redo, characters of one,
-// two and four bytes, byte escapes and line separators: the kept count never drifts.
+// two and four bytes, byte escapes and line separators: the kept count never drifts, in any
+// encoding.
 void TestStatusBar::byteCountFollowsRandomEdits()
 {
+    QFETCH(PageEncoding, encoding);
     FakePlatform platform;
     MainWindow window(platform);
     SourceEditor &editor = window.editor();
+    window.document().restoreText(editor.plainText(), encoding);
     QRandomGenerator random(20240613);
     const QString alphabet = u"ab <>\t\n\n砚舟€\u00A0\u2028"_qs + QChar(PageCodec::byteEscape(0x81))
         + u"😀"_qs;
@@ -258,20 +271,62 @@ void TestStatusBar::byteCountFollowsRandomEdits()
     }
 }
 
+void TestStatusBar::encodingPane_data()
+{
+    QTest::addColumn<PageEncoding>("encoding");
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<qsizetype>("bytes"); // of "<p>网页</p>" and a line break, repeated 40 times
+    QTest::newRow("gbk") << PageEncoding::Gbk << QString() << qsizetype(520);
+    QTest::newRow("utf-8") << PageEncoding::Utf8 << u"UTF-8"_qs << qsizetype(600);
+    QTest::newRow("utf-8 bom") << PageEncoding::Utf8Bom << u"UTF-8 BOM"_qs << qsizetype(603);
+    QTest::newRow("utf-16le") << PageEncoding::Utf16Le << u"UTF-16LE"_qs << qsizetype(882);
+    QTest::newRow("utf-16be") << PageEncoding::Utf16Be << u"UTF-16BE"_qs << qsizetype(882);
+}
+
+// The last pane names the page's encoding, the size pane counts the page's bytes in it, and a new
+// page is GBK with an empty last pane again.
+void TestStatusBar::encodingPane()
+{
+    QFETCH(PageEncoding, encoding);
+    QFETCH(QString, pane);
+    QFETCH(qsizetype, bytes);
+    FakePlatform platform;
+    MainWindow window(platform);
+    window.document().restoreText(u"<p>网页</p>\n"_qs.repeated(40), encoding);
+    QCOMPARE(window.statusPanes().paneText(8), pane);
+    QCOMPARE(window.statusUpdater().byteCount(), bytes);
+    QCOMPARE(window.statusPanes().paneText(7), kilobyteText(bytes));
+    checkFigures(window);
+    platform.answers = {Answer::No};
+    window.commands().run(u"newHtml"_qs);
+    QCOMPARE(panes(window), (QStringList{u"程序行数"_qs, u"13"_qs, u"光标行位"_qs, u"12"_qs,
+                                         u"光标列位"_qs, u"0"_qs, u"程序长度"_qs, u"0.24k"_qs,
+                                         QString()}));
+}
+
 void TestStatusBar::byteCountAfterWholeTextReplaced_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("one line break") << u"\r\n"_qs;
-    QTest::newRow("mixed breaks") << u"a\rb\nc\r\nd\r\n"_qs;
-    QTest::newRow("ten megabytes") << u"<p>网页 text</p>\r\n"_qs.repeated(10 * 1024 * 1024 / 20);
+    QTest::addColumn<PageEncoding>("encoding");
+    QTest::newRow("empty") << QString() << PageEncoding::Gbk;
+    QTest::newRow("one line break") << u"\r\n"_qs << PageEncoding::Gbk;
+    QTest::newRow("mixed breaks") << u"a\rb\nc\r\nd\r\n"_qs << PageEncoding::Gbk;
+    const QString tenMegabytes = u"<p>网页 text</p>\r\n"_qs.repeated(10 * 1024 * 1024 / 20);
+    QTest::newRow("ten megabytes") << tenMegabytes << PageEncoding::Gbk;
+    QTest::newRow("utf-8 empty") << QString() << PageEncoding::Utf8;
+    QTest::newRow("utf-8 bom empty") << QString() << PageEncoding::Utf8Bom;
+    QTest::newRow("utf-16le mixed breaks") << u"a\rb\nc\r\nd\r\n"_qs << PageEncoding::Utf16Le;
+    QTest::newRow("utf-16be empty") << QString() << PageEncoding::Utf16Be;
+    QTest::newRow("utf-8 ten megabytes") << tenMegabytes << PageEncoding::Utf8;
 }
 
 void TestStatusBar::byteCountAfterWholeTextReplaced()
 {
     QFETCH(QString, text);
+    QFETCH(PageEncoding, encoding);
     FakePlatform platform;
     MainWindow window(platform);
+    window.document().restoreText(QString(), encoding);
     window.editor().replaceAllText(text);
     QCOMPARE(shownFigures(window), expectedFigures(window));
     window.documentCommands().newDocument(DocumentCommands::Page::Css);

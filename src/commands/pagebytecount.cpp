@@ -7,17 +7,12 @@
 
 #include <numeric>
 
-namespace {
-
-constexpr qsizetype lineBreakBytes = 2;
-
-} // namespace
-
 PageByteCount::PageByteCount(QTextDocument &document, std::function<bool()> formatOnly,
-                             QObject *parent)
+                             std::function<PageEncoding()> encoding, QObject *parent)
     : QObject(parent)
     , m_document(document)
     , m_formatOnly(std::move(formatOnly))
+    , m_encoding(std::move(encoding))
 {
     recountAll();
     connect(&document, &QTextDocument::contentsChange, this, &PageByteCount::contentsChange);
@@ -25,25 +20,34 @@ PageByteCount::PageByteCount(QTextDocument &document, std::function<bool()> form
 
 qsizetype PageByteCount::byteCount() const
 {
-    return m_textBytes + lineBreakBytes * (qsizetype(m_lineBytes.size()) - 1);
+    if (m_encoding() != m_countedEncoding)
+        recountAll();
+    const qsizetype lineBreakBytes = PageCodec::encodedLength(u"\n", m_countedEncoding)
+        - PageCodec::byteOrderMark(m_countedEncoding).size();
+    return PageCodec::byteOrderMark(m_countedEncoding).size() + m_textBytes
+        + lineBreakBytes * (qsizetype(m_lineBytes.size()) - 1);
 }
 
-qsizetype PageByteCount::lineBytes(QStringView line)
+qsizetype PageByteCount::lineBytes(QStringView line) const
 {
+    const qsizetype markBytes = PageCodec::byteOrderMark(m_countedEncoding).size();
     // A line separator inside a block is written as a line break, as the editor's text shows it.
     if (!line.contains(QChar::LineSeparator))
-        return PageCodec::encodedLength(line);
-    return PageCodec::encodedLength(line.toString().replace(QChar::LineSeparator, u'\n'));
+        return PageCodec::encodedLength(line, m_countedEncoding) - markBytes;
+    return PageCodec::encodedLength(line.toString().replace(QChar::LineSeparator, u'\n'),
+                                    m_countedEncoding)
+        - markBytes;
 }
 
-qsizetype PageByteCount::lineBytes(const QTextBlock &block)
+qsizetype PageByteCount::lineBytes(const QTextBlock &block) const
 {
     return lineBytes(block.text());
 }
 
 // One pass over the whole text, cheaper than asking each block for its text.
-void PageByteCount::recountAll()
+void PageByteCount::recountAll() const
 {
+    m_countedEncoding = m_encoding();
     const QString text = m_document.toRawText();
     m_lineBytes.clear();
     m_lineBytes.reserve(m_document.blockCount());
@@ -64,6 +68,10 @@ void PageByteCount::recountAll()
 // count of removed characters is not needed for that.
 void PageByteCount::contentsChange(int position, int, int charsAdded)
 {
+    if (m_encoding() != m_countedEncoding) {
+        recountAll();
+        return;
+    }
     // Formatting the whole page must not cost encoding the whole page.
     if (m_formatOnly && m_formatOnly())
         return;

@@ -38,13 +38,18 @@ StatusUpdater::StatusUpdater(SourceEditor &editor, StatusBar &statusBar, Documen
     , m_editor(editor)
     , m_statusBar(statusBar)
     , m_document(document)
-    , m_byteCount(*editor.document(), [&editor] { return editor.isChangingFormatOnly(); })
+    , m_byteCount(*editor.document(), [&editor] { return editor.isChangingFormatOnly(); },
+                  [&document] { return document.encoding(); })
 {
     // The document reports where it changed before the editor reports that it changed, so the
     // byte count is current when the panes are written.
     connect(&editor, &SourceEditor::textChanged, this, &StatusUpdater::updateStatusBar);
     connect(&editor, &SourceEditor::caretPlacedAfterUndo, this, [this] {
         m_statusBar.setPaneText(caretLinePane, QString::number(m_editor.caretLineIndex()));
+    });
+    connect(&document, &DocumentCommands::encodingChanged, this, [this](PageEncoding encoding) {
+        m_statusBar.setPaneText(encodingPane, encodingPaneText(encoding).toString());
+        m_statusBar.setPaneText(sizePane, kilobyteText(m_byteCount.byteCount()));
     });
 }
 

@@ -14,7 +14,8 @@ class StatusBar;
 QString kilobyteText(qint64 bytes);
 
 // Refreshes the line count, caret line and size panes and marks the document modified after every
-// change of the text. Moving the caret alone changes nothing.
+// change of the text. Moving the caret alone changes nothing. The last pane names the page's
+// encoding when it is not GBK.
 class StatusUpdater : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,7 @@ public:
     static constexpr int lineCountPane = 1;
     static constexpr int caretLinePane = 3;
     static constexpr int sizePane = 7;
+    static constexpr int encodingPane = 8;
 
     StatusUpdater(SourceEditor &editor, StatusBar &statusBar, DocumentCommands &document,
                   QObject *parent = nullptr);

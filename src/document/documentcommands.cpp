@@ -1,5 +1,6 @@
 #include "document/documentcommands.h"
 
+#include "document/encodingdetection.h"
 #include "document/mainfiledialog.h"
 #include "document/pagecodec.h"
 #include "document/pagefile.h"
@@ -52,7 +53,7 @@ void DocumentCommands::newDocument(Page page)
 {
     if (confirmSaveIfModified())
         return;
-    m_editor.replaceAllText(QString());
+    showPage(QString(), PageEncoding::Gbk);
     insertSnippet(m_editor, pageFor(page));
     m_filePath.clear();
 }
@@ -74,14 +75,32 @@ bool DocumentCommands::openFile(const QString &path)
                                                   .arg(QDir::toNativeSeparators(path), read.error));
         return false;
     }
-    m_editor.replaceAllText(PageCodec::decode(*read.bytes));
+    const PageEncoding encoding = detectPageEncoding(*read.bytes);
+    showPage(PageCodec::decode(*read.bytes, encoding), encoding);
     m_filePath = QFileInfo(path).absoluteFilePath();
     return true;
 }
 
+void DocumentCommands::restoreText(const QString &text, PageEncoding encoding)
+{
+    showPage(text, encoding);
+    m_filePath.clear();
+    setDocumentModified();
+}
+
+void DocumentCommands::showPage(const QString &text, PageEncoding encoding)
+{
+    const bool changed = encoding != m_encoding;
+    // Set before the text changes, so the size counted for the new text is in its encoding.
+    m_encoding = encoding;
+    m_editor.replaceAllText(text);
+    if (changed)
+        emit encodingChanged(encoding);
+}
+
 QByteArray DocumentCommands::pageBytes() const
 {
-    return PageCodec::encode(m_editor.plainText());
+    return PageCodec::encode(m_editor.plainText(), m_encoding);
 }
 
 bool DocumentCommands::saveDocument()

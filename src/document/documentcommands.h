@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/pageencoding.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -33,18 +35,31 @@ public:
     bool openFile(const QString &path);
     // Asks for a name and writes the text; true when the file was written.
     bool saveDocument();
-    // The bytes Save writes for the text in the editor now.
+    // The bytes Save writes for the text in the editor now, in the page's encoding.
     QByteArray pageBytes() const;
+    // The encoding the page was read in and is written in: what Open found in the file, GBK for
+    // the start page and every new page.
+    PageEncoding encoding() const { return m_encoding; }
+    // Puts text in the editor as a page of the given encoding that belongs to no file and counts
+    // as modified, as a page given back after a crash does.
+    void restoreText(const QString &text, PageEncoding encoding);
     // The file the page was last opened from or saved to; empty for a page never opened or saved.
     QString filePath() const { return m_filePath; }
 
     static const Snippet &pageFor(Page page);
 
+signals:
+    // After the editor holds a page of another encoding than the one before.
+    void encodingChanged(PageEncoding encoding);
+
 private:
     Platform &platform() const;
+    // Replaces the whole text with a page of the given encoding.
+    void showPage(const QString &text, PageEncoding encoding);
 
     SourceEditor &m_editor;
     MainFileDialog &m_fileDialog;
     bool m_documentModified = false;
     QString m_filePath;
+    PageEncoding m_encoding = PageEncoding::Gbk;
 };
