@@ -1,31 +1,19 @@
-// Two promises of the page codec, for any input:
-//  - bytes: reading then writing gives back the same bytes, every line break written as CR LF;
+// The promises of the page codec, for any input and every encoding:
+//  - bytes: reading then writing gives back the same bytes, every line break written as CR LF in
+//    the encoding's own units, both in an encoding the first input byte picks and in the one
+//    the encoding decision finds for the rest;
 //  - text: writing then reading gives back the same text, for any text the editor can hold.
 
+#include "document/encodingdetection.h"
 #include "document/pagecodec.h"
+#include "pagebytes.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
-
-QByteArray withCrLf(QByteArrayView bytes)
-{
-    QByteArray result;
-    result.reserve(bytes.size() * 2);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char b = bytes[i];
-        if (b == '\r' || b == '\n') {
-            if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-            result += "\r\n";
-        } else {
-            result += b;
-        }
-    }
-    return result;
-}
 
 // A text the editor can hold: lines end in '\n', and nothing in it reads back as escaped bytes
 // (byte escapes, halves of characters, control characters, the widget's own line separators).
@@ -43,36 +31,50 @@ QString editorText(const std::uint8_t *data, std::size_t size)
             }
             continue;
         }
-        if (QChar::isSurrogate(c) || c == 0x2028 || c == 0x2029 || c == 0x7F
-            || (c < 0x20 && c != u'\t' && c != u'\n'))
+        if (c != u'\n' && PageCodec::readsAsBytes(c))
             continue;
         text += QChar(c);
     }
     return text;
 }
 
-void fail(const char *what, const std::uint8_t *data, std::size_t size)
+void fail(const char *what, PageEncoding encoding, std::size_t size)
 {
-    std::fprintf(stderr, "%s broken for %zu input bytes\n", what, size);
-    (void)data;
+    std::fprintf(stderr, "%s broken in %s for %zu input bytes\n", what,
+                 qPrintable(pageEncodingName(encoding).toString()), size);
     std::abort();
+}
+
+void checkBytes(QByteArrayView bytes, PageEncoding encoding, std::size_t size)
+{
+    const QString read = PageCodec::decode(bytes, encoding);
+    const QByteArray written = PageCodec::encode(read, encoding);
+    if (written != withCrLfLineBreaks(bytes, encoding))
+        fail("bytes round trip", encoding, size);
+    if (PageCodec::encodedLength(read, encoding) != written.size())
+        fail("encoded length", encoding, size);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QString read = PageCodec::decode(bytes);
-    const QByteArray written = PageCodec::encode(read);
-    if (written != withCrLf(bytes))
-        fail("bytes round trip", data, size);
-    if (PageCodec::encodedLength(read) != written.size())
-        fail("encoded length", data, size);
+    if (size == 0)
+        return 0;
+    const PageEncoding picked = pageEncodingNames[data[0] % std::size(pageEncodingNames)].encoding;
+    const QByteArrayView rest(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
 
-    const QString text = editorText(data, size);
-    const QByteArray encoded = PageCodec::encode(text);
-    if (PageCodec::decode(encoded) != text)
-        fail("text round trip", data, size);
+    // A page of the picked encoding starts with its byte-order mark.
+    const QByteArray page = PageCodec::byteOrderMark(picked).toByteArray() + rest.toByteArray();
+    checkBytes(page, picked, size);
+    if (!PageCodec::byteOrderMark(picked).isEmpty() && detectPageEncoding(page) != picked)
+        fail("byte-order mark decision", picked, size);
+
+    const PageEncoding detected = detectPageEncoding(rest);
+    checkBytes(rest, detected, size);
+
+    const QString text = editorText(data + 1, size - 1);
+    if (PageCodec::decode(PageCodec::encode(text, picked), picked) != text)
+        fail("text round trip", picked, size);
     return 0;
 }
