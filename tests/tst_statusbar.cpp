@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTextCursor>
@@ -28,6 +29,7 @@ private slots:
     void byteCountFollowsRandomEdits();
     void encodingPane_data();
     void encodingPane();
+    void panesKeepTheirWidthsAndTheEncodingShowsWhole();
     void byteCountAfterWholeTextReplaced_data();
     void byteCountAfterWholeTextReplaced();
     void hugePaste();
@@ -302,6 +304,30 @@ void TestStatusBar::encodingPane()
     QCOMPARE(panes(window), (QStringList{u"程序行数"_qs, u"13"_qs, u"光标行位"_qs, u"12"_qs,
                                          u"光标列位"_qs, u"0"_qs, u"程序长度"_qs, u"0.24k"_qs,
                                          QString()}));
+}
+
+// The panes keep their designed widths; the last one widens only to show an encoding's whole name.
+void TestStatusBar::panesKeepTheirWidthsAndTheEncodingShowsWhole()
+{
+    FakePlatform platform;
+    MainWindow window(platform);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto pane = [&window](int index) {
+        return window.statusPanes().findChild<QLabel *>(u"statusPane%1"_qs.arg(index));
+    };
+    const int designed[StatusBar::paneCount] = {55, 50, 55, 50, 55, 50, 55, 55, 55};
+    for (int i = 0; i < StatusBar::paneCount; ++i)
+        QCOMPARE(pane(i)->width(), designed[i]);
+
+    window.document().restoreText(u"<p>"_qs, PageEncoding::Utf8Bom);
+    QTRY_VERIFY(pane(8)->width() >= pane(8)->sizeHint().width());
+    QVERIFY(pane(8)->width() > 55);
+    QCOMPARE(pane(7)->width(), 55);
+
+    platform.answers = {Answer::No};
+    window.commands().run(u"newCss"_qs);
+    QTRY_COMPARE(pane(8)->width(), 55);
 }
 
 void TestStatusBar::byteCountAfterWholeTextReplaced_data()
