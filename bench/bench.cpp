@@ -1,5 +1,6 @@
-// Measures what a user waits for: start-up, opening and saving large pages, typing and inserting
-// in a large page, and the memory a large page takes. Runs the real main window headless.
+// Measures what a user waits for: start-up, opening and saving large pages (GBK, and the same text
+// as UTF-8), deciding a page's encoding, typing and inserting in a large page, and the memory a
+// large page takes. Runs the real main window headless.
 //
 //   yanzhoubench [--quick]
 //
@@ -10,6 +11,7 @@
 #include "app/fonts.h"
 #include "app/mainwindow.h"
 #include "document/documentcommands.h"
+#include "document/encodingdetection.h"
 #include "document/pagecodec.h"
 #include "editor/sourceeditor.h"
 #include "platform/platform.h"
@@ -88,11 +90,17 @@ struct Figures {
     QString unit = u"ms"_qs;
 };
 
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
 void print(const Figures &f)
 {
     std::vector<double> v = f.values;
     std::sort(v.begin(), v.end());
-    const double median = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    const double median = ::median(v);
     std::printf("%-44s min %9.3f  median %9.3f  max %9.3f %s  (%zu runs)\n", qPrintable(f.name),
                 v.front(), median, v.back(), qPrintable(f.unit), v.size());
     std::fflush(stdout);
@@ -345,6 +353,60 @@ int main(int argc, char *argv[])
             font.values.push_back(elapsedMs(timer));
         }
         print(font);
+    }
+
+    {
+        // The same text as the 10 MB GBK page, written as UTF-8: the two opens take turns, so a
+        // busy machine weighs on both alike.
+        const QString gbkPage = folder.filePath(u"page10.html"_qs);
+        const QString utf8Page = folder.filePath(u"page10-utf8.html"_qs);
+        QFile gbkFile(gbkPage);
+        gbkFile.open(QIODevice::ReadOnly);
+        const QByteArray gbkBytes = gbkFile.readAll();
+        const QByteArray utf8Bytes =
+            PageCodec::encode(PageCodec::decode(gbkBytes, PageEncoding::Gbk), PageEncoding::Utf8);
+        {
+            QFile file(utf8Page);
+            file.open(QIODevice::WriteOnly);
+            file.write(utf8Bytes);
+        }
+        Figures openGbk{u"open the 10 MB GBK page to idle"_qs, {}};
+        Figures openUtf8{u"open the same text as UTF-8 to idle"_qs, {}};
+        for (int i = 0; i < runs; ++i) {
+            for (auto [page, figures] : {std::pair{gbkPage, &openGbk}, std::pair{utf8Page, &openUtf8}}) {
+                window.document().newDocument(DocumentCommands::Page::Html);
+                waitUntilIdle(window);
+                QElapsedTimer timer;
+                timer.start();
+                bench.open(page);
+                figures->values.push_back(elapsedMs(timer));
+            }
+        }
+        print(openGbk);
+        print(openUtf8);
+        std::printf("%-44s %.3f\n", "UTF-8 open / GBK open, medians", median(openUtf8.values) / median(openGbk.values));
+
+        for (auto [bytes, name] : {std::pair{&utf8Bytes, u"decide the encoding of the UTF-8 page"_qs},
+                                   std::pair{&gbkBytes, u"decide the encoding of the GBK page"_qs}}) {
+            Figures decide{name, {}};
+            for (int i = 0; i < 21; ++i) {
+                QElapsedTimer timer;
+                timer.start();
+                const PageEncoding encoding = detectPageEncoding(*bytes);
+                decide.values.push_back(elapsedMs(timer));
+                if (encoding != (bytes == &utf8Bytes ? PageEncoding::Utf8 : PageEncoding::Gbk))
+                    std::fprintf(stderr, "error: %s decided wrongly\n", qPrintable(name));
+            }
+            print(decide);
+        }
+
+        bench.open(utf8Page);
+        SourceEditor &editor = window.editor();
+        placeCaretInTheMiddle(editor);
+        Figures typing{u"type one character in a 10 MB UTF-8 page"_qs, {}};
+        for (int i = 0; i < 200; ++i)
+            typing.values.push_back(typeOneCharacter(editor));
+        print(typing);
     }
 
     Figures rss{u"resident memory after opening 10 MB"_qs, {}, u"MB"_qs};

@@ -382,6 +382,10 @@ void TestPageCodec::detectEncoding_data()
     QTest::newRow("gbk declared utf-8") << "<meta charset=\"utf-8\">" + gbkChinese << gbk;
     QTest::newRow("liantong declared utf-8") << QByteArray("<meta charset=utf-8>\xC1\xAA\xCD\xA8") << utf8;
     QTest::newRow("utf-8 then gbk") << utf8Chinese + gbkChinese + gbkChinese << gbk;
+    // Long pages are weighed only until the rest could no longer change the verdict.
+    QTest::newRow("long gbk, then more utf-8") << gbkChinese.repeated(6000) + utf8Chinese.repeated(40000) << utf8;
+    QTest::newRow("long gbk, then some utf-8") << gbkChinese.repeated(6000) + utf8Chinese.repeated(1000) << gbk;
+    QTest::newRow("long utf-8, then some gbk") << utf8Chinese.repeated(40000) + gbkChinese.repeated(6000) << utf8;
     QTest::newRow("binary junk") << bytes({0x00, 0x9C, 0xFF, 0x13, 0x88, 0xB0, 0xA1, 0x07, 0xFE, 0x80, 0x81}) << gbk;
 
     QTest::newRow("meta charset") << QByteArray("<meta charset=\"utf-8\">") << utf8;

@@ -3,10 +3,16 @@
 #include "document/pagecodec.h"
 
 #include <QByteArray>
+#include <QtEndian>
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // The rule, in order:
 //  1. A byte-order mark decides: EF BB BF is UTF-8 BOM, FF FE UTF-16LE, FE FF UTF-16BE.
@@ -31,36 +37,69 @@ namespace {
 constexpr qsizetype declarationReach = 1024;
 constexpr qsizetype strongEvidenceBytes = 8;
 
+// The number of ASCII bytes at p, looking at the next 16, which must exist.
+int leadingAscii(const unsigned char *p)
+{
+#if defined(__SSE2__)
+    const auto high = unsigned(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p))));
+    return high ? std::countr_zero(high) : 16;
+#else
+    for (int half = 0; half < 2; ++half) {
+        std::uint64_t word;
+        std::memcpy(&word, p + half * 8, 8);
+        if (const std::uint64_t high = qFromLittleEndian(word) & 0x8080808080808080u)
+            return half * 8 + std::countr_zero(high) / 8;
+    }
+    return 16;
+#endif
+}
+
 struct Utf8Evidence {
     qsizetype sequenceBytes = 0;
     qsizetype strayBytes = 0;
+
+    qsizetype nonAscii() const { return sequenceBytes + strayBytes; }
+    bool speaksForUtf8() const { return strayBytes * 4 <= sequenceBytes; }
 };
 
+constexpr qsizetype certaintyCheckInterval = 64 * 1024;
+
+// Weighs the bytes as strict UTF-8. It stops early once the evidence is strong and the bytes not
+// yet weighed could not change what it speaks for, even if all of them fell on the other side.
 Utf8Evidence weighAsUtf8(QByteArrayView bytes)
 {
     Utf8Evidence evidence;
     const auto *b = reinterpret_cast<const unsigned char *>(bytes.data());
     const qsizetype n = bytes.size();
+    qsizetype nextCheck = certaintyCheckInterval;
     qsizetype i = 0;
     while (i < n) {
-        // Pages are mostly ASCII: skip it eight bytes at a time.
-        while (i + 8 <= n) {
-            std::uint64_t word;
-            std::memcpy(&word, b + i, 8);
-            if (word & 0x8080808080808080u)
-                break;
-            i += 8;
+        // Pages are mostly ASCII: skip it sixteen bytes at a time.
+        if (i + 16 <= n) {
+            const int ascii = leadingAscii(b + i);
+            i += ascii;
+            if (ascii == 16)
+                continue;
+        } else if (b[i] < 0x80) {
+            ++i;
+            continue;
         }
-        while (i < n && b[i] < 0x80)
-            ++i;
-        if (i == n)
-            break;
-        if (const int length = PageCodec::utf8SequenceLength(b, i, n)) {
-            evidence.sequenceBytes += length;
-            i += length;
-        } else {
-            ++evidence.strayBytes;
-            ++i;
+        while (i < n && b[i] >= 0x80) {
+            if (const int length = PageCodec::utf8SequenceLength(b, i, n)) {
+                evidence.sequenceBytes += length;
+                i += length;
+            } else {
+                ++evidence.strayBytes;
+                ++i;
+            }
+        }
+        if (i >= nextCheck) {
+            nextCheck = i + certaintyCheckInterval;
+            const qsizetype rest = n - i;
+            if (evidence.nonAscii() >= strongEvidenceBytes
+                && (evidence.strayBytes * 4 > evidence.sequenceBytes + rest
+                    || (evidence.strayBytes + rest) * 4 <= evidence.sequenceBytes))
+                break;
         }
     }
     return evidence;
@@ -142,13 +181,10 @@ PageEncoding detectPageEncoding(QByteArrayView bytes)
             return marked;
     }
     const Utf8Evidence evidence = weighAsUtf8(bytes);
-    const qsizetype nonAscii = evidence.sequenceBytes + evidence.strayBytes;
-    if (nonAscii == 0)
+    if (evidence.nonAscii() == 0)
         return declaredEncoding(bytes).value_or(PageEncoding::Gbk);
-    const PageEncoding byContent = evidence.strayBytes * 4 <= evidence.sequenceBytes
-        ? PageEncoding::Utf8
-        : PageEncoding::Gbk;
-    if (nonAscii >= strongEvidenceBytes)
+    const PageEncoding byContent = evidence.speaksForUtf8() ? PageEncoding::Utf8 : PageEncoding::Gbk;
+    if (evidence.nonAscii() >= strongEvidenceBytes)
         return byContent;
     return declaredEncoding(bytes).value_or(byContent);
 }
