@@ -374,7 +374,7 @@ int main(int argc, char *argv[])
         Figures openUtf8{u"open the same text as UTF-8 to idle"_qs, {}};
         for (int i = 0; i < runs; ++i) {
             for (auto [page, figures] : {std::pair{gbkPage, &openGbk}, std::pair{utf8Page, &openUtf8}}) {
-                window.document().newDocument(DocumentCommands::Page::Html);
+                window.documentCommands().newDocument(DocumentCommands::Page::Html);
                 waitUntilIdle(window);
                 QElapsedTimer timer;
                 timer.start();

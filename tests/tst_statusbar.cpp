@@ -194,7 +194,7 @@ void TestStatusBar::byteCountFollowsRandomEdits()
     FakePlatform platform;
     MainWindow window(platform);
     SourceEditor &editor = window.editor();
-    window.document().restoreText(editor.plainText(), encoding);
+    window.documentCommands().restoreText(editor.plainText(), encoding);
     QRandomGenerator random(20240613);
     const QString alphabet = u"ab <>\t\n\n砚舟€\u00A0\u2028"_qs + QChar(PageCodec::byteEscape(0x81))
         + u"😀"_qs;
@@ -294,11 +294,11 @@ void TestStatusBar::encodingPane()
     QFETCH(qsizetype, bytes);
     FakePlatform platform;
     MainWindow window(platform);
-    window.document().restoreText(u"<p>网页</p>\n"_qs.repeated(40), encoding);
+    window.documentCommands().restoreText(u"<p>网页</p>\n"_qs.repeated(40), encoding);
     QCOMPARE(window.statusPanes().paneText(8), pane);
     QCOMPARE(window.statusUpdater().byteCount(), bytes);
     QCOMPARE(window.statusPanes().paneText(7), kilobyteText(bytes));
-    checkFigures(window);
+    QCOMPARE(shownFigures(window), expectedFigures(window));
     platform.answers = {Answer::No};
     window.commands().run(u"newHtml"_qs);
     QCOMPARE(panes(window), (QStringList{u"程序行数"_qs, u"13"_qs, u"光标行位"_qs, u"12"_qs,
@@ -320,7 +320,7 @@ void TestStatusBar::panesKeepTheirWidthsAndTheEncodingShowsWhole()
     for (int i = 0; i < StatusBar::paneCount; ++i)
         QCOMPARE(pane(i)->width(), designed[i]);
 
-    window.document().restoreText(u"<p>"_qs, PageEncoding::Utf8Bom);
+    window.documentCommands().restoreText(u"<p>"_qs, PageEncoding::Utf8Bom);
     QTRY_VERIFY(pane(8)->width() >= pane(8)->sizeHint().width());
     QVERIFY(pane(8)->width() > 55);
     QCOMPARE(pane(7)->width(), 55);
@@ -352,7 +352,7 @@ void TestStatusBar::byteCountAfterWholeTextReplaced()
     QFETCH(PageEncoding, encoding);
     FakePlatform platform;
     MainWindow window(platform);
-    window.document().restoreText(QString(), encoding);
+    window.documentCommands().restoreText(QString(), encoding);
     window.editor().replaceAllText(text);
     QCOMPARE(shownFigures(window), expectedFigures(window));
     window.documentCommands().newDocument(DocumentCommands::Page::Css);
