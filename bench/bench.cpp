@@ -50,6 +50,7 @@ public:
     bool clipboardHasText() const override { return true; }
     void setClipboardText(const QString &text) override { m_clipboard = text; }
     bool openWithDesktop(const QString &) override { return true; }
+    bool openUrlInBrowser(const QUrl &) override { return true; }
 
 private:
     QString m_clipboard;

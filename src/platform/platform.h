@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <optional>
 
@@ -52,4 +53,6 @@ public:
 
     // The desktop's open action for a file; false when nothing could open it.
     virtual bool openWithDesktop(const QString &path) = 0;
+    // Shows the address in the desktop's web browser; false when there is no browser to show it.
+    virtual bool openUrlInBrowser(const QUrl &url) = 0;
 };

@@ -7,9 +7,28 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
+
+namespace {
+
+// The active window; at start-up, before the window manager has made any window active, the
+// program's main window.
+QWidget *ownerWindow()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->isVisible() && qobject_cast<QMainWindow *>(window))
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 Answer QtPlatform::askYesNoCancel(const QString &caption, const QString &text)
 {
@@ -26,8 +45,7 @@ Answer QtPlatform::askYesNoCancel(const QString &caption, const QString &text)
 
 void QtPlatform::reportError(const QString &caption, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, ownerWindow());
     box.exec();
 }
 
@@ -77,4 +95,9 @@ void QtPlatform::setClipboardText(const QString &text)
 bool QtPlatform::openWithDesktop(const QString &path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool QtPlatform::openUrlInBrowser(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
 }

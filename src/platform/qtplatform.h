@@ -16,4 +16,5 @@ public:
     bool clipboardHasText() const override;
     void setClipboardText(const QString &text) override;
     bool openWithDesktop(const QString &path) override;
+    bool openUrlInBrowser(const QUrl &url) override;
 };

@@ -42,3 +42,9 @@ bool FakePlatform::openWithDesktop(const QString &path)
     openedWithDesktop.append(path);
     return desktopOpens;
 }
+
+bool FakePlatform::openUrlInBrowser(const QUrl &url)
+{
+    openedInBrowser.append(url);
+    return browserOpens;
+}

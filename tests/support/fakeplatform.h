@@ -19,11 +19,13 @@ public:
     bool clipboardHasText() const override { return m_clipboard.has_value(); }
     void setClipboardText(const QString &text) override { m_clipboard = text; }
     bool openWithDesktop(const QString &path) override;
+    bool openUrlInBrowser(const QUrl &url) override;
 
     std::deque<Answer> answers;
     std::deque<std::optional<QString>> files;
     std::deque<std::optional<FontChoice>> fonts;
     bool desktopOpens = true;
+    bool browserOpens = true;
 
     struct Question { QString caption, text; };
     QList<Question> questions;
@@ -31,6 +33,7 @@ public:
     QList<FileDialogRequest> fileRequests;
     QList<FontChoice> fontRequests;
     QStringList openedWithDesktop;
+    QList<QUrl> openedInBrowser;
 
     void clearClipboard() { m_clipboard.reset(); }
 
