@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/fonts.h"
 #include "app/mainwindow.h"
 #include "platform/qtplatform.h"
@@ -20,5 +21,6 @@ int main(int argc, char *argv[])
     QtPlatform platform;
     MainWindow window(platform);
     window.show();
+    openPageGivenAtStart(window.documentCommands(), QApplication::arguments());
     return QApplication::exec();
 }

@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/fonts.h"
 #include "app/layout.h"
 #include "app/mainwindow.h"
@@ -10,6 +11,7 @@
 #include "snippets/referencepanel.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QListWidget>
@@ -31,6 +33,10 @@ private slots:
     void layoutRule_data();
     void layoutRule();
     void resizingAppliesTheLayout();
+    void findBarSplitsTheEditorArea_data();
+    void findBarSplitsTheEditorArea();
+    void pageGivenOnTheCommandLine_data();
+    void pageGivenOnTheCommandLine();
     void closing_data();
     void closing();
     void closingAfterAConfirmedSaveWritesTheText();
@@ -174,6 +180,72 @@ void TestMainWindow::resizingAppliesTheLayout()
         QCOMPARE(window.referencePanel().list(ReferencePanel::Page(page))->height(), listBefore + 100);
     QCOMPARE(window.editor().pos(), QPoint(160, 64));
     QCOMPARE(window.markupToolbar().height(), 64);
+}
+
+void TestMainWindow::findBarSplitsTheEditorArea_data()
+{
+    QTest::addColumn<int>("barHeight");
+    QTest::addColumn<QRect>("editor");
+    QTest::addColumn<QRect>("findBar");
+    const QRect area(160, 64, 534, 422);
+    QTest::newRow("hidden") << 0 << area << QRect();
+    QTest::newRow("find") << 52 << QRect(160, 64, 534, 370) << QRect(160, 434, 534, 52);
+    QTest::newRow("taller than the area") << 500 << QRect(160, 64, 534, 0) << QRect(160, 64, 534, 422);
+}
+
+void TestMainWindow::findBarSplitsTheEditorArea()
+{
+    QFETCH(int, barHeight);
+    QFETCH(QRect, editor);
+    QFETCH(QRect, findBar);
+    const EditorArea split = splitEditorArea(QRect(160, 64, 534, 422), barHeight);
+    QCOMPARE(split.editor, editor);
+    QCOMPARE(split.findBar, findBar);
+}
+
+void TestMainWindow::pageGivenOnTheCommandLine_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("gbk page") << u"page.html"_qs << u"<p>中文网页</p>\r\n"_qs << QString();
+    QTest::newRow("missing file") << u"missing.html"_qs << startPageText()
+                                  << u"无法打开文件“%1”：No such file or directory"_qs;
+    QTest::newRow("folder") << u"folder"_qs << startPageText() << u"无法打开文件“%1”：这是一个文件夹，不是文件"_qs;
+    QTest::newRow("nothing given") << QString() << startPageText() << QString();
+}
+
+void TestMainWindow::pageGivenOnTheCommandLine()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(u"folder"_qs));
+    QFile page(folder.filePath(u"page.html"_qs));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<p>\xD6\xD0\xCE\xC4\xCD\xF8\xD2\xB3</p>\r\n");
+    page.close();
+
+    FakePlatform platform;
+    MainWindow window(platform);
+    window.show();
+    const QString path = folder.filePath(argument);
+    QStringList arguments{u"yanzhou"_qs};
+    if (!argument.isEmpty())
+        arguments << path;
+    openPageGivenAtStart(window.documentCommands(), arguments);
+    QCOMPARE(window.editor().getAllText(), text);
+    if (error.isEmpty()) {
+        QVERIFY(platform.errors.isEmpty());
+    } else {
+        QCOMPARE(platform.errors.size(), 1);
+        QCOMPARE(platform.errors[0].caption, u"打开失败"_qs);
+        QCOMPARE(platform.errors[0].text, error.arg(path));
+    }
+    QVERIFY(platform.questions.isEmpty());
+    QCOMPARE(window.documentCommands().filePath(), argument == u"page.html" ? path : QString());
+    platform.answers = {Answer::No};
 }
 
 void TestMainWindow::closing_data()

@@ -14,3 +14,13 @@ MainWindowLayout layoutMainWindow(QSize outerSize)
     layout.referenceListHeight = std::max(0, layout.referencePanelHeight - referenceTabsHeight);
     return layout;
 }
+
+EditorArea splitEditorArea(const QRect &area, int findBarHeight)
+{
+    const int barHeight = std::clamp(findBarHeight, 0, area.height());
+    EditorArea split;
+    split.editor = QRect(area.topLeft(), QSize(area.width(), area.height() - barHeight));
+    if (barHeight > 0)
+        split.findBar = QRect(area.left(), split.editor.bottom() + 1, area.width(), barHeight);
+    return split;
+}

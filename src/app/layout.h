@@ -34,3 +34,13 @@ constexpr int designStatusBarWidth = 774;
 
 // Sizes below zero come back as zero: that is how a control too small to show is shown.
 MainWindowLayout layoutMainWindow(QSize outerSize);
+
+// The editor's area, split while the find bar shows: the bar takes its height from the bottom of
+// the editor. With no bar the editor keeps the whole area.
+struct EditorArea {
+    QRect editor;
+    QRect findBar;
+
+    bool operator==(const EditorArea &) const = default;
+};
+EditorArea splitEditorArea(const QRect &area, int findBarHeight);

@@ -2,7 +2,9 @@
 
 #include "app/layout.h"
 #include "app/menutree.h"
+#include "commands/browserview.h"
 #include "commands/editcommands.h"
+#include "commands/findbar.h"
 #include "commands/statusbar.h"
 #include "commands/statusupdater.h"
 #include "commands/viewcommands.h"
@@ -18,6 +20,31 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
+
+namespace {
+
+// Keys that work anywhere in the window. They are not shown in the menus, whose items carry no
+// shortcuts; each runs the command of the menu item or the find bar it stands for.
+struct WindowShortcut {
+    QKeyCombination keys;
+    const char *command;
+};
+
+constexpr WindowShortcut windowShortcuts[] = {
+    {Qt::CTRL | Qt::Key_N, Command::newHtml},
+    {Qt::CTRL | Qt::Key_O, Command::open},
+    {Qt::CTRL | Qt::Key_S, Command::save},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_S, Command::save},
+    {Qt::CTRL | Qt::Key_Q, Command::exit},
+    {Qt::CTRL | Qt::Key_F, Command::find},
+    {Qt::CTRL | Qt::Key_H, Command::findAndReplace},
+    {QKeyCombination(Qt::Key_F3), Command::findNext},
+    {Qt::SHIFT | Qt::Key_F3, Command::findPrevious},
+    {QKeyCombination(Qt::Key_F12), Command::viewInBrowser},
+};
+
+} // namespace
 
 MainWindow::MainWindow(Platform &platform, QWidget *parent)
     : QMainWindow(parent)
@@ -35,6 +62,9 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     m_referencePanel->setGeometry(designReferencePanelGeometry);
     m_editor = new SourceEditor(client);
     m_editor->setGeometry(designEditorGeometry);
+    m_findBar = new FindBar(*m_editor, client);
+    connect(m_findBar, &FindBar::placementChanged, this, &MainWindow::applyLayout);
+    m_browserView = std::make_unique<BrowserView>(m_platform);
     m_statusBar = new StatusBar(this);
     m_statusBar->setFixedWidth(designStatusBarWidth);
     setStatusBar(m_statusBar);
@@ -53,6 +83,8 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
                 showContextMenu(*this, editMenuState(*m_editor, m_platform), pointer);
                 handled = true;
             });
+    defineFindAndViewCommands();
+    addWindowShortcuts();
 
     resize(designSize);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -78,6 +110,27 @@ void MainWindow::defineFileCommands()
     m_commands.define(Command::exit, [this] { closeMainWindow(); });
 }
 
+void MainWindow::defineFindAndViewCommands()
+{
+    m_commands.define(Command::find, [this] { m_findBar->openFind(); });
+    m_commands.define(Command::findAndReplace, [this] { m_findBar->openFindAndReplace(); });
+    m_commands.define(Command::findNext, [this] { m_findBar->findNext(); });
+    m_commands.define(Command::findPrevious, [this] { m_findBar->findPrevious(); });
+    m_commands.define(Command::viewInBrowser, [this] {
+        m_browserView->show(m_document->pageBytes(), m_document->filePath());
+    });
+}
+
+void MainWindow::addWindowShortcuts()
+{
+    for (const WindowShortcut &entry : windowShortcuts) {
+        auto *shortcut = new QShortcut(QKeySequence(entry.keys), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, command = entry.command] { m_commands.run(command); });
+    }
+}
+
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
@@ -88,7 +141,10 @@ void MainWindow::applyLayout()
 {
     const MainWindowLayout layout = layoutMainWindow(frameGeometry().size());
     m_markupToolbar->resize(layout.toolbarWidth, m_markupToolbar->height());
-    m_editor->resize(layout.editorSize);
+    const int findBarHeight = m_findBar->isHidden() ? 0 : m_findBar->sizeHint().height();
+    const EditorArea area = splitEditorArea(QRect(m_editor->pos(), layout.editorSize), findBarHeight);
+    m_editor->setGeometry(area.editor);
+    m_findBar->setGeometry(area.findBar);
     m_referencePanel->resize(m_referencePanel->width(), layout.referencePanelHeight);
     m_referencePanel->setListHeight(layout.referenceListHeight);
 }

@@ -5,7 +5,11 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
+class BrowserView;
 class DocumentCommands;
+class FindBar;
 class MarkupToolbar;
 class Platform;
 class ReferencePanel;
@@ -31,6 +35,7 @@ public:
     ReferencePanel &referencePanel() const { return *m_referencePanel; }
     StatusBar &statusPanes() const { return *m_statusBar; }
     StatusUpdater &statusUpdater() const { return *m_statusUpdater; }
+    FindBar &findBar() const { return *m_findBar; }
 
     // The platform's close request and "退出" both end here, so the save question is always asked.
     void closeMainWindow() { close(); }
@@ -42,6 +47,8 @@ protected:
 private:
     void applyLayout();
     void defineFileCommands();
+    void defineFindAndViewCommands();
+    void addWindowShortcuts();
 
     Platform &m_platform;
     CommandRouter m_commands;
@@ -52,4 +59,6 @@ private:
     StatusBar *m_statusBar = nullptr;
     DocumentCommands *m_document = nullptr;
     StatusUpdater *m_statusUpdater = nullptr;
+    FindBar *m_findBar = nullptr;
+    std::unique_ptr<BrowserView> m_browserView;
 };

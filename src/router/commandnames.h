@@ -82,4 +82,11 @@ inline constexpr char aspReference[] = "reference.asp";
 inline constexpr char font[] = "font";
 inline constexpr char help[] = "help";
 
+// Finding and replacing, and the page in a browser: window keys, no menu items.
+inline constexpr char find[] = "find";
+inline constexpr char findAndReplace[] = "findAndReplace";
+inline constexpr char findNext[] = "findNext";
+inline constexpr char findPrevious[] = "findPrevious";
+inline constexpr char viewInBrowser[] = "viewInBrowser";
+
 } // namespace Command

@@ -1,0 +1,135 @@
+#include "commands/browserview.h"
+
+#include "document/pagefile.h"
+#include "platform/platform.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr QLatin1StringView copiesFolderPrefix("yanzhou-view-");
+// A folder of copies untouched this long belongs to a run that is over.
+constexpr qint64 copiesKeptSeconds = 24 * 60 * 60;
+
+QByteArray attributeValue(const QUrl &url)
+{
+    // A file name may hold '&', which an attribute would read as the start of a character name.
+    return url.toEncoded().replace('&', "&amp;");
+}
+
+// After the first of these tags that the page has, in this order.
+qsizetype basePlace(const QString &page)
+{
+    static const QRegularExpression anchors[] = {
+        QRegularExpression(u"<head(?=[\\s>/])[^>]*>"_qs, QRegularExpression::CaseInsensitiveOption),
+        QRegularExpression(u"<html(?=[\\s>/])[^>]*>"_qs, QRegularExpression::CaseInsensitiveOption),
+        QRegularExpression(u"<!doctype\\b[^>]*>"_qs, QRegularExpression::CaseInsensitiveOption),
+    };
+    for (const QRegularExpression &anchor : anchors) {
+        if (const QRegularExpressionMatch tag = anchor.match(page); tag.hasMatch())
+            return tag.capturedEnd();
+    }
+    // A byte order mark must stay the first thing in the file.
+    return page.startsWith(u"\u00EF\u00BB\u00BF"_qs) ? 3 : 0;
+}
+
+void removeCopiesOfPastRuns(const QString &temporary, const QString &ownFolder)
+{
+    const QDateTime oldest = QDateTime::currentDateTime().addSecs(-copiesKeptSeconds);
+    const QFileInfoList folders = QDir(temporary).entryInfoList(
+        {copiesFolderPrefix + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo &folder : folders) {
+        if (folder.ownerId() == ::getuid() && folder.lastModified() < oldest
+            && folder.absoluteFilePath() != ownFolder)
+            QDir(folder.absoluteFilePath()).removeRecursively();
+    }
+}
+
+} // namespace
+
+QByteArray withBaseFolder(const QByteArray &page, const QUrl &folder)
+{
+    // One character per byte, so that positions in the text are positions in the bytes whatever
+    // the page's encoding: the tags looked for are ASCII, and no double-byte character of GBK
+    // holds '<' or '>'.
+    const QString text = QString::fromLatin1(page);
+    static const QRegularExpression baseElement(u"<base\\b[^>]*>"_qs,
+                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression href(uR"re((?<![\w-])href\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'>]+)))re"_qs,
+                                         QRegularExpression::CaseInsensitiveOption);
+    for (const QRegularExpressionMatch &element : baseElement.globalMatch(text)) {
+        const QRegularExpressionMatch address = href.match(text, element.capturedStart());
+        if (!address.hasMatch() || address.capturedEnd() > element.capturedEnd())
+            continue;
+        // The first base with an address is the one a browser follows.
+        const QUrl own(address.captured(1) + address.captured(2) + address.captured(3));
+        if (!own.isRelative())
+            return page;
+        QByteArray rewritten = page;
+        rewritten.replace(address.capturedStart(), address.capturedLength(),
+                          "href=\"" + attributeValue(folder.resolved(own)) + '"');
+        return rewritten;
+    }
+    QByteArray withBase = page;
+    withBase.insert(basePlace(text), "<base href=\"" + attributeValue(folder) + "\">");
+    return withBase;
+}
+
+BrowserView::BrowserView(Platform &platform)
+    : m_platform(platform)
+{
+}
+
+void BrowserView::show(const QByteArray &pageBytes, const QString &pageFile)
+{
+    const QString folder = pageFile.isEmpty() ? QDir::homePath() : QFileInfo(pageFile).absolutePath();
+    const QString name = pageFile.isEmpty() ? u"未命名"_qs : QFileInfo(pageFile).completeBaseName();
+    QString whyNoFolder;
+    const QString copies = copiesFolder(whyNoFolder);
+    if (copies.isEmpty()) {
+        m_platform.reportError(u"浏览失败"_qs, u"无法建立网页的临时副本：%1"_qs.arg(whyNoFolder));
+        return;
+    }
+    const QString copy = copies + u'/' + name + u".html"_qs;
+    const FileOutcome written =
+        writePageFile(copy, withBaseFolder(pageBytes, QUrl::fromLocalFile(folder + u'/')));
+    if (!written.ok) {
+        m_platform.reportError(u"浏览失败"_qs, u"无法写入网页的临时副本“%1”：%2"_qs
+                                                  .arg(QDir::toNativeSeparators(copy), written.error));
+        return;
+    }
+    if (!m_platform.openUrlInBrowser(QUrl::fromLocalFile(copy))) {
+        m_platform.reportError(u"浏览失败"_qs, u"没有找到可以显示网页的浏览器。网页的临时副本在“%1”。"_qs
+                                                  .arg(QDir::toNativeSeparators(copy)));
+    }
+}
+
+QString BrowserView::copiesFolder(QString &error)
+{
+    if (m_folder.isEmpty() || !QFileInfo(m_folder).isDir()) {
+        // The system's temporary folder comes back empty when the one named does not exist.
+        const QString temporary = QDir::tempPath();
+        if (temporary.isEmpty()) {
+            error = u"临时文件夹“%1”不存在"_qs.arg(qEnvironmentVariable("TMPDIR"));
+            return {};
+        }
+        QTemporaryDir created(temporary + u'/' + copiesFolderPrefix + u"XXXXXX"_qs);
+        // The browser may still be reading the copy when the program ends.
+        created.setAutoRemove(false);
+        if (!created.isValid()) {
+            error = u"无法在临时文件夹“%1”中建立文件夹：%2"_qs.arg(QDir::toNativeSeparators(temporary),
+                                                                created.errorString());
+            return {};
+        }
+        m_folder = created.path();
+        removeCopiesOfPastRuns(temporary, m_folder);
+    }
+    return m_folder;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class Platform;
+class QUrl;
+
+// The page with a base element that makes its relative links resolve against folder, a file URL
+// ending in '/'. The base goes right after <head>, else after <html> or the document type, else at
+// the start. A page that has a base of its own with an absolute address keeps it as it is; a
+// relative one is made to resolve against folder too.
+QByteArray withBaseFolder(const QByteArray &page, const QUrl &folder);
+
+// Shows the page as it is in the editor in the desktop's browser. The browser gets a copy written
+// to a folder of this run's own under the system's temporary folder; the user's file is neither
+// written nor read, and relative links resolve against its folder (the home folder for a page
+// never opened or saved). Copies of runs long past are removed.
+class BrowserView
+{
+public:
+    explicit BrowserView(Platform &platform);
+
+    void show(const QByteArray &pageBytes, const QString &pageFile);
+
+private:
+    // This run's folder of copies, made when first needed; empty, with the reason in error, when
+    // it cannot be made.
+    QString copiesFolder(QString &error);
+
+    Platform &m_platform;
+    QString m_folder;
+};
