@@ -1,6 +1,6 @@
 // Measures what a user waits for: start-up, opening and saving large pages (GBK, and the same text
-// as UTF-8), deciding a page's encoding, typing and inserting in a large page, and the memory a
-// large page takes. Runs the real main window headless.
+// as UTF-8), deciding a page's encoding, typing and inserting in a large page, finding and
+// replacing in it, and the memory a large page takes. Runs the real main window headless.
 //
 //   yanzhoubench [--quick]
 //
@@ -8,8 +8,10 @@
 // text widget costs for the same 10 MB page. The modes --open-breakdown PAGE and --profile-probe
 // PAGE run one part alone, the second for a profiler.
 
+#include "app/commandline.h"
 #include "app/fonts.h"
 #include "app/mainwindow.h"
+#include "commands/findbar.h"
 #include "document/documentcommands.h"
 #include "document/encodingdetection.h"
 #include "document/pagecodec.h"
@@ -20,10 +22,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTest>
 
 #include <algorithm>
@@ -178,10 +182,15 @@ double medianKeystroke(QPlainTextEdit &editor, bool paint = true)
     return times[times.size() / 2];
 }
 
-// Child mode: start, show the window, and say when the start page is on screen and idle.
-int runStartupProbe()
+// Child mode: start, show the window, open the page given as main() does, and say when the page
+// is on screen and idle.
+int runStartupProbe(const QStringList &pageGiven)
 {
-    BenchWindow bench;
+    BenchPlatform platform;
+    MainWindow window(platform);
+    window.show();
+    openPageGivenAtStart(window.documentCommands(), pageGiven);
+    waitUntilIdle(window);
     std::printf("ready\n");
     std::fflush(stdout);
     return 0;
@@ -256,14 +265,105 @@ int runOpenBreakdown(const QString &path)
     return 0;
 }
 
-Figures measureStartup(const QString &program, int runs)
+void typeIntoField(QLineEdit &field, const QString &text)
 {
-    Figures f{u"start-up to idle main window"_qs, {}};
+    field.clear();
+    QTest::keyClicks(&field, text);
+}
+
+// The longest time the window is kept from the user while the matches are counted: the key that
+// starts the count, then every turn of the event loop until the count is shown.
+void measureCounting(FindBar &bar, QLineEdit &field, const QString &word, Figures &total,
+                     Figures &longestTurn)
+{
+    typeIntoField(field, word.chopped(1));
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClicks(&field, word.right(1));
+    double longest = elapsedMs(timer);
+    while (bar.matchCount() < 0) {
+        QElapsedTimer turn;
+        turn.start();
+        QCoreApplication::processEvents();
+        longest = std::max(longest, elapsedMs(turn));
+    }
+    total.values.push_back(elapsedMs(timer));
+    longestTurn.values.push_back(longest);
+}
+
+// Finding, counting and replacing in a 10 MB page through the find bar, as the keys drive it.
+void measureFinding(BenchWindow &bench, const QString &page, int runs)
+{
+    MainWindow &window = bench.window;
+    SourceEditor &editor = window.editor();
+    FindBar &bar = window.findBar();
+    auto *field = window.findChild<QLineEdit *>(u"findText"_qs);
+    auto *replacement = window.findChild<QLineEdit *>(u"replaceText"_qs);
+
+    Figures first{u"find a word near the end of a 10 MB page"_qs, {}};
+    Figures count{u"count a common word in a 10 MB page"_qs, {}};
+    Figures countTurn{u"  longest wait while counting"_qs, {}};
+    Figures replace{u"replace all of 10 000 matches in a 10 MB page"_qs, {}};
+    for (int i = 0; i < runs; ++i) {
+        bench.open(page);
+        // A word that appears once, about 99 % of the way down; the page is fresh from the file,
+        // so the search starts from no copy of the text.
+        QTextCursor nearTheEnd = editor.textCursor();
+        nearTheEnd.setPosition(editor.document()->characterCount() * 99 / 100);
+        nearTheEnd.insertText(u"needleword"_qs);
+        editor.moveCursor(QTextCursor::Start);
+        window.commands().run(u"find"_qs);
+        field->setText(u"needleword"_qs);
+        waitUntilIdle(window);
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(field, Qt::Key_Return);
+        waitUntilIdle(window);
+        first.values.push_back(elapsedMs(timer));
+        if (editor.textCursor().selectedText() != u"needleword")
+            std::fprintf(stderr, "error: the word near the end was not found\n");
+
+        // "item" is on every line of the generated page.
+        measureCounting(bar, *field, u"item"_qs, count, countTurn);
+
+        // Ten thousand lines start with a tag the generated text never holds.
+        QTextCursor lines(editor.document());
+        lines.beginEditBlock();
+        for (int line = 0; line < 10000; ++line) {
+            lines.setPosition(editor.document()->findBlockByNumber(line * 11).position());
+            lines.insertText(u"<hr>"_qs);
+        }
+        lines.endEditBlock();
+        window.commands().run(u"findAndReplace"_qs);
+        typeIntoField(*field, u"<hr>"_qs);
+        typeIntoField(*replacement, u"<hr />"_qs);
+        waitUntilIdle(window);
+        timer.restart();
+        bar.replaceAll();
+        waitUntilIdle(window);
+        replace.values.push_back(elapsedMs(timer));
+        if (!editor.document()->toRawText().contains(u"<hr />"_qs))
+            std::fprintf(stderr, "error: replace all replaced nothing\n");
+        bar.closeBar();
+    }
+    print(first);
+    print(count);
+    print(countTurn);
+    print(replace);
+}
+
+Figures measureStartup(const QString &program, int runs, const QString &page = QString())
+{
+    Figures f{page.isEmpty() ? u"start-up to idle main window"_qs
+                             : u"start-up with a 1 MB page given to idle"_qs, {}};
+    QStringList arguments{u"--startup-probe"_qs};
+    if (!page.isEmpty())
+        arguments << page;
     for (int i = 0; i < runs; ++i) {
         QProcess child;
         QElapsedTimer timer;
         timer.start();
-        child.start(program, {u"--startup-probe"_qs});
+        child.start(program, arguments);
         child.waitForReadyRead(30000);
         f.values.push_back(elapsedMs(timer));
         child.waitForFinished(30000);
@@ -279,8 +379,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     installDesignFontSubstitutions();
     const QStringList args = QCoreApplication::arguments();
-    if (args.contains(u"--startup-probe"_qs))
-        return runStartupProbe();
+    if (const qsizetype at = args.indexOf(u"--startup-probe"_qs); at >= 0)
+        return runStartupProbe(args.mid(at));
     if (const qsizetype at = args.indexOf(u"--memory-probe"_qs); at >= 0)
         return runMemoryProbe(args.value(at + 1));
     if (const qsizetype at = args.indexOf(u"--open-breakdown"_qs); at >= 0)
@@ -409,6 +509,10 @@ int main(int argc, char *argv[])
             typing.values.push_back(typeOneCharacter(editor));
         print(typing);
     }
+
+    measureFinding(bench, folder.filePath(u"page10.html"_qs), runs);
+    print(measureStartup(QCoreApplication::applicationFilePath(), runs * 2,
+                         folder.filePath(u"page1.html"_qs)));
 
     Figures rss{u"resident memory after opening 10 MB"_qs, {}, u"MB"_qs};
     Figures peak{u"peak resident memory, opening 10 MB"_qs, {}, u"MB"_qs};
