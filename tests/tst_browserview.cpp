@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -87,6 +88,15 @@ void TestBrowserView::pressF12()
     QTest::keyClick(&m_window->editor(), Qt::Key_F12);
 }
 
+namespace {
+
+QByteArray utf16(const QByteArray &utf8, QStringConverter::Encoding encoding)
+{
+    return QStringEncoder(encoding)(QString::fromUtf8(utf8));
+}
+
+} // namespace
+
 void TestBrowserView::baseInsertedIntoAPage_data()
 {
     QTest::addColumn<QString>("folder");
@@ -109,6 +119,12 @@ void TestBrowserView::baseInsertedIntoAPage_data()
     QTest::newRow("gbk bytes kept")
         << site << QByteArray("<!-- \xD6\xD0\xCE\xC4 --><head><title>\xCD\xF8\xD2\xB3</title>")
         << "<!-- \xD6\xD0\xCE\xC4 --><head>" + base + "<title>\xCD\xF8\xD2\xB3</title>";
+    QTest::newRow("utf-16 little end first")
+        << site << "\xFF\xFE" + utf16("<HEAD>网页", QStringConverter::Utf16LE)
+        << "\xFF\xFE" + utf16("<HEAD>" + base + "网页", QStringConverter::Utf16LE);
+    QTest::newRow("utf-16 big end first")
+        << site << "\xFE\xFF" + utf16("<p>网页", QStringConverter::Utf16BE)
+        << "\xFE\xFF" + utf16(base + "<p>网页", QStringConverter::Utf16BE);
     QTest::newRow("own absolute base kept")
         << site << QByteArray("<head><base href=\"http://example.com/\">")
         << QByteArray("<head><base href=\"http://example.com/\">");

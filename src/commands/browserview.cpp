@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -18,10 +20,10 @@ constexpr QLatin1StringView copiesFolderPrefix("yanzhou-view-");
 // A folder of copies untouched this long belongs to a run that is over.
 constexpr qint64 copiesKeptSeconds = 24 * 60 * 60;
 
-QByteArray attributeValue(const QUrl &url)
+QString attributeValue(const QUrl &url)
 {
     // A file name may hold '&', which an attribute would read as the start of a character name.
-    return url.toEncoded().replace('&', "&amp;");
+    return QString::fromLatin1(url.toEncoded()).replace(u'&', u"&amp;"_qs);
 }
 
 // After the first of these tags that the page has, in this order.
@@ -52,34 +54,47 @@ void removeCopiesOfPastRuns(const QString &temporary, const QString &ownFolder)
     }
 }
 
-} // namespace
-
-QByteArray withBaseFolder(const QByteArray &page, const QUrl &folder)
+QString withBaseInText(const QString &page, const QUrl &folder)
 {
-    // One character per byte, so that positions in the text are positions in the bytes whatever
-    // the page's encoding: the tags looked for are ASCII, and no double-byte character of GBK
-    // holds '<' or '>'.
-    const QString text = QString::fromLatin1(page);
     static const QRegularExpression baseElement(u"<base\\b[^>]*>"_qs,
                                                 QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression href(uR"re((?<![\w-])href\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'>]+)))re"_qs,
                                          QRegularExpression::CaseInsensitiveOption);
-    for (const QRegularExpressionMatch &element : baseElement.globalMatch(text)) {
-        const QRegularExpressionMatch address = href.match(text, element.capturedStart());
+    for (const QRegularExpressionMatch &element : baseElement.globalMatch(page)) {
+        const QRegularExpressionMatch address = href.match(page, element.capturedStart());
         if (!address.hasMatch() || address.capturedEnd() > element.capturedEnd())
             continue;
         // The first base with an address is the one a browser follows.
         const QUrl own(address.captured(1) + address.captured(2) + address.captured(3));
         if (!own.isRelative())
             return page;
-        QByteArray rewritten = page;
-        rewritten.replace(address.capturedStart(), address.capturedLength(),
-                          "href=\"" + attributeValue(folder.resolved(own)) + '"');
-        return rewritten;
+        QString rewritten = page;
+        return rewritten.replace(address.capturedStart(), address.capturedLength(),
+                                 u"href=\"%1\""_qs.arg(attributeValue(folder.resolved(own))));
     }
-    QByteArray withBase = page;
-    withBase.insert(basePlace(text), "<base href=\"" + attributeValue(folder) + "\">");
-    return withBase;
+    QString withBase = page;
+    return withBase.insert(basePlace(page), u"<base href=\"%1\">"_qs.arg(attributeValue(folder)));
+}
+
+} // namespace
+
+QByteArray withBaseFolder(const QByteArray &page, const QUrl &folder)
+{
+    // A UTF-16 page, known by its byte order mark, takes the base in its own two-byte form.
+    static const struct {
+        QByteArray mark;
+        QStringConverter::Encoding encoding;
+    } twoByteForms[] = {{"\xFF\xFE", QStringConverter::Utf16LE}, {"\xFE\xFF", QStringConverter::Utf16BE}};
+    for (const auto &form : twoByteForms) {
+        if (page.startsWith(form.mark)) {
+            const QString text = QStringDecoder(form.encoding)(page.sliced(form.mark.size()));
+            return form.mark + QStringEncoder(form.encoding)(withBaseInText(text, folder));
+        }
+    }
+    // Any other page is read one character per byte, so that positions in the text are positions
+    // in the bytes whatever the encoding: the tags looked for are ASCII, and no double-byte
+    // character of GBK holds '<' or '>'.
+    return withBaseInText(QString::fromLatin1(page), folder).toLatin1();
 }
 
 BrowserView::BrowserView(Platform &platform)

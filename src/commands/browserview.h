@@ -9,7 +9,8 @@ class QUrl;
 // The page with a base element that makes its relative links resolve against folder, a file URL
 // ending in '/'. The base goes right after <head>, else after <html> or the document type, else at
 // the start. A page that has a base of its own with an absolute address keeps it as it is; a
-// relative one is made to resolve against folder too.
+// relative one is made to resolve against folder too. A page with a UTF-16 byte order mark gets
+// the base in UTF-16; any other is taken to spell its tags in ASCII bytes.
 QByteArray withBaseFolder(const QByteArray &page, const QUrl &folder);
 
 // Shows the page as it is in the editor in the desktop's browser. The browser gets a copy written

@@ -10,6 +10,8 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -26,6 +28,22 @@ QWidget *ownerWindow()
             return window;
     }
     return nullptr;
+}
+
+// Asking the desktop to open a page succeeds as soon as its opener starts, whether or not there is
+// a browser for the opener to start; so the desktop is asked first whether it knows one.
+bool desktopKnowsABrowser()
+{
+    if (!qEnvironmentVariableIsEmpty("BROWSER")
+        || !QStandardPaths::findExecutable(u"x-www-browser"_qs).isEmpty())
+        return true;
+    for (const QString &kind : {u"text/html"_qs, u"x-scheme-handler/http"_qs}) {
+        QProcess query;
+        query.start(u"xdg-mime"_qs, {u"query"_qs, u"default"_qs, kind});
+        if (query.waitForFinished(5000) && !query.readAllStandardOutput().trimmed().isEmpty())
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -99,5 +117,5 @@ bool QtPlatform::openWithDesktop(const QString &path)
 
 bool QtPlatform::openUrlInBrowser(const QUrl &url)
 {
-    return QDesktopServices::openUrl(url);
+    return desktopKnowsABrowser() && QDesktopServices::openUrl(url);
 }
