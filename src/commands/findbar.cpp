@@ -295,18 +295,17 @@ void FindBar::startCounting()
 {
     m_recountAfterEdits.stop();
     m_countSlices.stop();
-    m_count->clear();
     m_matchCount = -1;
     m_countedNeedle = needle();
     if (m_countedNeedle.isEmpty()) {
         m_countedText.clear();
+        m_count->clear();
         return;
     }
     m_countedText = pageText();
     m_countedOptions = options();
     m_countedUpTo = 0;
     m_countSoFar = 0;
-    m_count->setText(u"正在计数…"_qs);
     m_countSlices.start();
 }
 
@@ -323,6 +322,8 @@ void FindBar::countSomeMore()
         m_countedUpTo = slice.resumeAt;
     } while (m_countedUpTo < length && turn.elapsed() < countTurnMilliseconds);
     if (m_countedUpTo < length) {
+        // Only a count that takes more than one turn says so; a quick one just shows its figure.
+        m_count->setText(u"正在计数…"_qs);
         m_countSlices.start();
         return;
     }
