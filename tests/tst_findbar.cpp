@@ -38,6 +38,7 @@ private slots:
     void replaceAllIsOneUndoStep_data();
     void replaceAllIsOneUndoStep();
     void closingLeavesNoHighlight();
+    void tabGoesFromTheTextToItsReplacement();
 
 private:
     void typeToFind(const QString &typed);
@@ -360,6 +361,15 @@ void TestFindBar::closingLeavesNoHighlight()
     QVERIFY(bar().isHidden());
     QVERIFY(editor().extraSelections().isEmpty());
     QCOMPARE(editor().textCursor().selectedText(), u"body"_qs);
+}
+
+void TestFindBar::tabGoesFromTheTextToItsReplacement()
+{
+    QTest::keyClick(&editor(), Qt::Key_H, Qt::ControlModifier);
+    QTest::keyClick(child<QLineEdit>("findText"), Qt::Key_Tab);
+    QVERIFY(child<QLineEdit>("replaceText")->hasFocus());
+    QTest::keyClick(child<QLineEdit>("replaceText"), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(child<QLineEdit>("findText")->hasFocus());
 }
 
 QTEST_MAIN(TestFindBar)

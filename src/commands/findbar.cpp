@@ -68,10 +68,10 @@ FindBar::FindBar(SourceEditor &editor, QWidget *parent)
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(3);
     m_findText = addField(grid, 0, "findText", u"查找："_qs);
-    connect(addButton(grid, 0, 2, "findPrevious", u"上一个"_qs), &QPushButton::clicked, this,
-            &FindBar::findPrevious);
-    connect(addButton(grid, 0, 3, "findNext", u"下一个"_qs), &QPushButton::clicked, this,
-            &FindBar::findNext);
+    QPushButton *previous = addButton(grid, 0, 2, "findPrevious", u"上一个"_qs);
+    QPushButton *next = addButton(grid, 0, 3, "findNext", u"下一个"_qs);
+    connect(previous, &QPushButton::clicked, this, &FindBar::findPrevious);
+    connect(next, &QPushButton::clicked, this, &FindBar::findNext);
     auto *close = new QToolButton;
     close->setObjectName(u"closeFindBar"_qs);
     close->setText(u"×"_qs);
@@ -110,6 +110,12 @@ FindBar::FindBar(SourceEditor &editor, QWidget *parent)
     options->addSpacing(12);
     options->addWidget(m_count);
     grid->addLayout(options, 2, 0, 1, 5);
+
+    // Tab goes from the text to find to its replacement, then through the buttons and options.
+    QWidget *tabOrder[] = {m_findText, m_replaceText, previous, next, replace, replaceAll,
+                           m_matchCase, m_wholeWord, close};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     m_findText->installEventFilter(this);
     m_replaceText->installEventFilter(this);
