@@ -27,6 +27,8 @@ private slots:
     void baseInsertedIntoAPage_data();
     void baseInsertedIntoAPage();
     void f12ShowsTheUnsavedPageWithItsLinksResolving();
+    void theCopyIsInThePagesOwnEncoding_data();
+    void theCopyIsInThePagesOwnEncoding();
     void aPageNeverSavedResolvesAgainstHome();
     void eachViewShowsTheTextOfTheMoment();
     void noBrowserIsSaidPlainly();
@@ -90,7 +92,8 @@ void TestBrowserView::pressF12()
 
 namespace {
 
-QByteArray utf16(const QByteArray &utf8, QStringConverter::Encoding encoding)
+// The text, given in UTF-8, in that encoding.
+QByteArray encoded(const QByteArray &utf8, QStringConverter::Encoding encoding)
 {
     return QStringEncoder(encoding)(QString::fromUtf8(utf8));
 }
@@ -120,11 +123,11 @@ void TestBrowserView::baseInsertedIntoAPage_data()
         << site << QByteArray("<!-- \xD6\xD0\xCE\xC4 --><head><title>\xCD\xF8\xD2\xB3</title>")
         << "<!-- \xD6\xD0\xCE\xC4 --><head>" + base + "<title>\xCD\xF8\xD2\xB3</title>";
     QTest::newRow("utf-16 little end first")
-        << site << "\xFF\xFE" + utf16("<HEAD>网页", QStringConverter::Utf16LE)
-        << "\xFF\xFE" + utf16("<HEAD>" + base + "网页", QStringConverter::Utf16LE);
+        << site << "\xFF\xFE" + encoded("<HEAD>网页", QStringConverter::Utf16LE)
+        << "\xFF\xFE" + encoded("<HEAD>" + base + "网页", QStringConverter::Utf16LE);
     QTest::newRow("utf-16 big end first")
-        << site << "\xFE\xFF" + utf16("<p>网页", QStringConverter::Utf16BE)
-        << "\xFE\xFF" + utf16(base + "<p>网页", QStringConverter::Utf16BE);
+        << site << "\xFE\xFF" + encoded("<p>网页", QStringConverter::Utf16BE)
+        << "\xFE\xFF" + encoded(base + "<p>网页", QStringConverter::Utf16BE);
     QTest::newRow("own absolute base kept")
         << site << QByteArray("<head><base href=\"http://example.com/\">")
         << QByteArray("<head><base href=\"http://example.com/\">");
@@ -181,6 +184,32 @@ void TestBrowserView::f12ShowsTheUnsavedPageWithItsLinksResolving()
     QCOMPARE(QDir(site.path()).entryList(QDir::AllEntries | QDir::Hidden), siteBefore);
     QCOMPARE(m_window->documentCommands().documentModified(), modified);
     QCOMPARE(m_window->documentCommands().filePath(), QFileInfo(pagePath).absoluteFilePath());
+}
+
+void TestBrowserView::theCopyIsInThePagesOwnEncoding_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QStringConverter::Encoding>("encoding");
+    QTest::newRow("utf-16") << QByteArray("\xFF\xFE") << QByteArray() << QStringConverter::Utf16LE;
+    QTest::newRow("utf-8 with a byte order mark")
+        << QByteArray("\xEF\xBB\xBF") << QByteArray() << QStringConverter::Utf8;
+    QTest::newRow("utf-8") << QByteArray() << QByteArray() << QStringConverter::Utf8;
+}
+
+void TestBrowserView::theCopyIsInThePagesOwnEncoding()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QStringConverter::Encoding, encoding);
+    QTemporaryDir site;
+    const QString pagePath = site.filePath(u"page.html"_qs);
+    writeFile(pagePath, before + encoded("<html><head><title>网页</title></head>\r\n", encoding));
+    QVERIFY(m_window->documentCommands().openFile(pagePath));
+    pressF12();
+    QCOMPARE(m_platform->openedInBrowser.size(), 1);
+    const QByteArray base = "<base href=\"" + QUrl::fromLocalFile(site.path() + u'/').toEncoded() + "\">";
+    QCOMPARE(readFile(m_platform->openedInBrowser.constFirst().toLocalFile()),
+             before + encoded("<html><head>" + base + "<title>网页</title></head>\r\n", encoding));
 }
 
 void TestBrowserView::aPageNeverSavedResolvesAgainstHome()
