@@ -1,11 +1,13 @@
 #include "platform/qtplatform.h"
 
+#include "platform/browserlaunch.h"
 #include "platform/filefilter.h"
 #include "platform/fontdialog.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -30,20 +32,46 @@ QWidget *ownerWindow()
     return nullptr;
 }
 
-// Asking the desktop to open a page succeeds as soon as its opener starts, whether or not there is
-// a browser for the opener to start; so the desktop is asked first whether it knows one.
-bool desktopKnowsABrowser()
+// The desktop entry id the desktop opens a kind of file or address with, empty when none.
+QString desktopDefault(const QString &kind)
 {
-    if (!qEnvironmentVariableIsEmpty("BROWSER")
-        || !QStandardPaths::findExecutable(u"x-www-browser"_qs).isEmpty())
-        return true;
-    for (const QString &kind : {u"text/html"_qs, u"x-scheme-handler/http"_qs}) {
-        QProcess query;
-        query.start(u"xdg-mime"_qs, {u"query"_qs, u"default"_qs, kind});
-        if (query.waitForFinished(5000) && !query.readAllStandardOutput().trimmed().isEmpty())
-            return true;
+    QProcess query;
+    query.start(u"xdg-mime"_qs, {u"query"_qs, u"default"_qs, kind});
+    if (!query.waitForFinished(5000))
+        return {};
+    return QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+}
+
+// The Exec value of an installed desktop entry, empty when there is none.
+QString desktopEntryExec(const QString &id)
+{
+    const QString path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, id);
+    QFile entry(path);
+    if (path.isEmpty() || !entry.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    bool inMainGroup = false;
+    while (!entry.atEnd()) {
+        const QString line = QString::fromUtf8(entry.readLine()).trimmed();
+        if (line.startsWith(u'['))
+            inMainGroup = line == u"[Desktop Entry]";
+        else if (inMainGroup && line.startsWith(u"Exec="))
+            return line.mid(5);
     }
-    return false;
+    return {};
+}
+
+BrowserFacts desktopBrowserFacts()
+{
+    BrowserFacts facts;
+    facts.htmlHandler = desktopDefault(u"text/html"_qs);
+    if (facts.htmlHandler.isEmpty() || facts.htmlHandler == ownDesktopEntry) {
+        const QString httpHandler = desktopDefault(u"x-scheme-handler/http"_qs);
+        if (httpHandler != ownDesktopEntry)
+            facts.httpHandlerExec = desktopEntryExec(httpHandler);
+        facts.browserVariable = qEnvironmentVariable("BROWSER");
+        facts.xWwwBrowser = QStandardPaths::findExecutable(u"x-www-browser"_qs);
+    }
+    return facts;
 }
 
 } // namespace
@@ -117,5 +145,13 @@ bool QtPlatform::openWithDesktop(const QString &path)
 
 bool QtPlatform::openUrlInBrowser(const QUrl &url)
 {
-    return desktopKnowsABrowser() && QDesktopServices::openUrl(url);
+    // Asking the desktop to open a page succeeds as soon as its opener starts, whether or not
+    // there is a browser for it to start; so the desktop is asked first which program it uses.
+    const BrowserLaunch launch = chooseBrowserLaunch(desktopBrowserFacts(), url);
+    switch (launch.kind) {
+    case BrowserLaunch::Kind::Desktop: return QDesktopServices::openUrl(url);
+    case BrowserLaunch::Kind::Program: return QProcess::startDetached(launch.program, launch.arguments);
+    case BrowserLaunch::Kind::None: break;
+    }
+    return false;
 }
