@@ -495,6 +495,7 @@ void TestDocumentCommands::saveOntoAFullDevice()
     m_platform->files = {u"/dev/full"_qs};
     QVERIFY(!m_window->documentCommands().saveDocument());
     QCOMPARE(m_platform->errors.size(), 1);
+    QVERIFY2(m_platform->errors[0].text.contains(u"磁盘已满"_qs), qPrintable(m_platform->errors[0].text));
     QVERIFY(!QFileInfo(u"/dev/full"_qs).isFile()); // still the device, never replaced by a file
 }
 

@@ -1,60 +1,414 @@
 #include "document/pagefile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
-ReadOutcome readPageFile(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.isDir())
-        return {std::nullopt, u"这是一个文件夹，不是文件"_qs};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, file.errorString()};
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {std::nullopt, file.errorString()};
-    return {std::move(bytes), {}};
-}
+#include <algorithm>
+#include <cerrno>
+#include <limits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 namespace {
 
-FileOutcome writeInPlace(const QString &path, const QByteArray &bytes)
+struct ErrorReason {
+    int error;
+    const char16_t *reason;
+};
+
+constexpr ErrorReason errorReasons[] = {
+    {ENOSPC, u"磁盘已满，没有空间写入"},
+    {EDQUOT, u"超出了磁盘配额，没有空间写入"},
+    {EFBIG, u"文件超出了允许的大小（系统对文件大小有限制）"},
+    {EACCES, u"没有权限"},
+    {EPERM, u"不允许这样操作"},
+    {EROFS, u"文件所在的磁盘是只读的"},
+    {ENOENT, u"文件或它所在的文件夹不存在"},
+    {ENOTDIR, u"路径中有一段不是文件夹"},
+    {EISDIR, u"这是一个文件夹，不是文件"},
+    {ENAMETOOLONG, u"文件名太长"},
+    {ELOOP, u"符号链接太多，可能绕成了一个圈"},
+    {EIO, u"读写磁盘或设备时出错"},
+    {EMFILE, u"程序打开的文件太多"},
+    {ENFILE, u"系统打开的文件太多"},
+    {ENOMEM, u"内存不足"},
+    {EBUSY, u"文件或设备正在被占用"},
+    {ETXTBSY, u"这是一个正在运行的程序文件"},
+    {EAGAIN, u"设备暂时不能读写"},
+    {ENXIO, u"设备不存在或没有连接"},
+    {ENODEV, u"设备不存在"},
+    {EEXIST, u"文件已经存在"},
+    {EINVAL, u"文件系统不支持这样读写"},
+    {EOVERFLOW, u"文件太大"},
+    {ESTALE, u"网络上的文件已经失效"},
+    {ENOTSUP, u"文件系统不支持这个操作"},
+    {EXDEV, u"不能跨磁盘改名"},
+};
+
+// What kind of thing a path names, when it is not a regular file.
+QString notARegularFile(mode_t mode)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return {false, file.errorString()};
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return {false, file.errorString()};
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        return {false, file.errorString()};
+    if (S_ISDIR(mode))
+        return u"这是一个文件夹，不是文件"_qs;
+    if (S_ISFIFO(mode))
+        return u"这是一个命名管道，不是普通文件，读写它会一直等下去"_qs;
+    if (S_ISSOCK(mode))
+        return u"这是一个套接字，不是普通文件"_qs;
+    if (S_ISBLK(mode))
+        return u"这是一个块设备（磁盘），不是普通文件"_qs;
+    if (S_ISCHR(mode))
+        return u"这是一个设备，不是普通文件"_qs;
+    return u"这不是普通文件"_qs;
+}
+
+QString tooLarge()
+{
+    return u"文件太大：编辑器最多能打开 %1 MB 的文件"_qs.arg(largestPageBytes / (1024 * 1024));
+}
+
+QByteArray nativePath(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// Closes the descriptor it holds when it goes out of scope.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor() { close(); }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    // The errno of a failed close, or 0: a late write error shows up here on some file systems.
+    int close()
+    {
+        if (m_fd < 0)
+            return 0;
+        const int result = ::close(m_fd);
+        m_fd = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int m_fd;
+};
+
+// Writes all bytes from offset on; the errno of the first failure, or 0.
+int writeAll(int fd, const char *data, qint64 size, qint64 offset)
+{
+    while (size > 0) {
+        const ssize_t written = ::pwrite(fd, data, size_t(size), offset);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += written;
+        size -= written;
+        offset += written;
+    }
+    return 0;
+}
+
+// Reads the whole file from its start, at most limit bytes: more is reported as EFBIG.
+int readAll(int fd, QByteArray &bytes, qint64 expectedSize, qint64 limit)
+{
+    bytes.clear();
+    bytes.reserve(qsizetype(std::min(expectedSize, limit)) + 1);
+    char chunk[65536];
+    qint64 offset = 0;
+    for (;;) {
+        const ssize_t got = ::pread(fd, chunk, sizeof chunk, offset);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (got == 0)
+            return 0;
+        offset += got;
+        if (offset > limit)
+            return EFBIG;
+        bytes.append(chunk, got);
+    }
+}
+
+QString joinPath(const QString &folder, const QString &name)
+{
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
+// The file a path finally names, following symbolic links, so that saving through a link
+// writes the file it points to and the link stays a link.
+QString followLinks(const QString &path)
+{
+    QString target = QFileInfo(path).absoluteFilePath();
+    for (int hop = 0; hop < 40; ++hop) {
+        const QFileInfo info(target);
+        if (!info.isSymLink())
+            return target;
+        target = info.symLinkTarget();
+    }
+    return target; // a loop: opening it reports ELOOP
+}
+
+// A new empty file beside target, created with the given mode (less the umask).
+std::optional<QString> createTemporaryBeside(const QString &target, mode_t mode, int &fd, int &error)
+{
+    const QFileInfo info(target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = u".%1.%2~"_qs.arg(info.fileName())
+                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
+        const QString temporary = joinPath(info.path(), name);
+        fd = ::open(nativePath(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0)
+            return temporary;
+        if (errno != EEXIST) {
+            error = errno;
+            return std::nullopt;
+        }
+    }
+    error = EEXIST;
+    return std::nullopt;
+}
+
+QList<QByteArray> attributeNames(const QByteArray &listed)
+{
+    QList<QByteArray> names = listed.split('\0');
+    names.removeAll(QByteArray());
+    return names;
+}
+
+std::optional<QByteArray> listAttributes(const QByteArray &path, int fd)
+{
+    for (;;) {
+        const ssize_t size = fd >= 0 ? ::flistxattr(fd, nullptr, 0) : ::llistxattr(path, nullptr, 0);
+        if (size < 0)
+            return errno == ENOTSUP ? std::optional(QByteArray()) : std::nullopt;
+        QByteArray names(size, '\0');
+        const ssize_t got = fd >= 0 ? ::flistxattr(fd, names.data(), names.size())
+                                    : ::llistxattr(path, names.data(), names.size());
+        if (got >= 0) {
+            names.truncate(got);
+            return names;
+        }
+        if (errno != ERANGE)
+            return std::nullopt;
+    }
+}
+
+// Gives the new file exactly the extended attributes (ACLs are among them) of the original.
+bool copyAttributes(const QByteArray &original, int fd)
+{
+    const std::optional<QByteArray> wanted = listAttributes(original, -1);
+    const std::optional<QByteArray> present = listAttributes({}, fd);
+    if (!wanted || !present)
+        return false;
+    const QList<QByteArray> wantedNames = attributeNames(*wanted);
+    // The folder's default ACL, for one, gives a new file attributes the original does not have.
+    for (const QByteArray &name : attributeNames(*present)) {
+        if (!wantedNames.contains(name) && ::fremovexattr(fd, name.constData()) != 0)
+            return false;
+    }
+    for (const QByteArray &name : wantedNames) {
+        const ssize_t size = ::lgetxattr(original.constData(), name.constData(), nullptr, 0);
+        if (size < 0)
+            return false;
+        QByteArray value(size, '\0');
+        const ssize_t got = ::lgetxattr(original.constData(), name.constData(), value.data(), value.size());
+        if (got < 0)
+            return false;
+        if (::fsetxattr(fd, name.constData(), value.constData(), size_t(got), 0) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Owner and group first: changing them clears the set-id bits that the mode then sets again.
+bool keepIdentity(const QByteArray &original, const struct stat &old, int fd)
+{
+    struct stat fresh;
+    if (::fstat(fd, &fresh) != 0)
+        return false;
+    if ((fresh.st_uid != old.st_uid || fresh.st_gid != old.st_gid)
+        && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+        return false;
+    return copyAttributes(original, fd) && ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+enum class Replaced { Done, Failed, CannotKeepIdentity };
+
+struct Replacement {
+    Replaced result;
+    int error = 0;
+};
+
+// The new bytes in a temporary file beside target, renamed over it. existing is the old file's
+// status, or nothing when target does not exist yet.
+Replacement replaceWhole(const QString &target, const QByteArray &bytes, const struct stat *existing)
+{
+    int fd = -1;
+    int error = 0;
+    const std::optional<QString> temporary = createTemporaryBeside(target, existing ? 0600 : 0666, fd, error);
+    if (!temporary) {
+        // A folder the program may not write can still hold a file it may write.
+        if (existing && (error == EACCES || error == EPERM || error == EROFS))
+            return {Replaced::CannotKeepIdentity};
+        return {Replaced::Failed, error};
+    }
+    Descriptor file(fd);
+    const QByteArray temporaryPath = nativePath(*temporary);
+    const auto giveUp = [&](Replacement outcome) {
+        file.close();
+        ::unlink(temporaryPath.constData());
+        return outcome;
+    };
+    if (const int failed = writeAll(fd, bytes.constData(), bytes.size(), 0))
+        return giveUp({Replaced::Failed, failed});
+    if (existing && !keepIdentity(nativePath(target), *existing, fd))
+        return giveUp({Replaced::CannotKeepIdentity});
+    if (::fdatasync(fd) != 0)
+        return giveUp({Replaced::Failed, errno});
+    if (const int failed = file.close())
+        return giveUp({Replaced::Failed, failed});
+    if (::rename(temporaryPath.constData(), nativePath(target).constData()) != 0) {
+        const int failed = errno;
+        ::unlink(temporaryPath.constData());
+        return {existing ? Replaced::CannotKeepIdentity : Replaced::Failed, failed};
+    }
+    return {Replaced::Done};
+}
+
+FileOutcome failure(int error)
+{
+    return {false, systemErrorReason(error)};
+}
+
+// Overwrites the file itself, so that its inode, links, owner and attributes stay. The old
+// bytes are read first and written back when the new ones do not fit.
+FileOutcome writeInPlace(const QString &target, const QByteArray &bytes)
+{
+    Descriptor file(::open(nativePath(target).constData(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!file.valid())
+        return failure(errno);
+    struct stat status;
+    if (::fstat(file.get(), &status) != 0)
+        return failure(errno);
+    if (!S_ISREG(status.st_mode))
+        return {false, notARegularFile(status.st_mode)};
+    QByteArray old;
+    if (const int failed = readAll(file.get(), old, status.st_size, std::numeric_limits<qint64>::max()))
+        return {false, u"无法先读出原来的内容：%1"_qs.arg(systemErrorReason(failed))};
+
+    int failed = writeAll(file.get(), bytes.constData(), bytes.size(), 0);
+    if (!failed && ::ftruncate(file.get(), bytes.size()) != 0)
+        failed = errno;
+    if (!failed && ::fdatasync(file.get()) != 0)
+        failed = errno;
+    if (!failed)
+        failed = file.close();
+    if (!failed)
+        return {true, {}};
+
+    const bool restored = file.valid() && writeAll(file.get(), old.constData(), old.size(), 0) == 0
+        && ::ftruncate(file.get(), old.size()) == 0 && ::fdatasync(file.get()) == 0;
+    return {false, systemErrorReason(failed)
+                       + (restored ? u"。文件原来的内容已经放回"_qs : u"。文件原来的内容也没能放回"_qs)};
+}
+
+FileOutcome writeDevice(const QString &target, const QByteArray &bytes)
+{
+    // Never blocks: a device that cannot take the bytes now says so with EAGAIN.
+    Descriptor device(::open(nativePath(target).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!device.valid())
+        return failure(errno);
+    const char *data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(device.get(), data, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return failure(errno);
+        }
+        data += written;
+        left -= written;
+    }
+    if (const int failed = device.close())
+        return failure(failed);
     return {true, {}};
 }
 
 } // namespace
 
+QString systemErrorReason(int error)
+{
+    for (const ErrorReason &known : errorReasons) {
+        if (known.error == error)
+            return QString::fromUtf16(known.reason);
+    }
+    return u"系统报告了错误（错误号 %1）"_qs.arg(error);
+}
+
+ReadOutcome readPageFile(const QString &path)
+{
+    if (path.isEmpty())
+        return {std::nullopt, u"没有文件名"_qs};
+    const QByteArray native = nativePath(path);
+    // Looked at before opening: opening a device can already do something to it.
+    struct stat status;
+    if (::stat(native.constData(), &status) != 0)
+        return {std::nullopt, systemErrorReason(errno)};
+    if (!S_ISREG(status.st_mode))
+        return {std::nullopt, notARegularFile(status.st_mode)};
+    if (status.st_size > largestPageBytes)
+        return {std::nullopt, tooLarge()};
+
+    // Non-blocking in case the path became a named pipe after the look.
+    Descriptor file(::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!file.valid())
+        return {std::nullopt, systemErrorReason(errno)};
+    if (::fstat(file.get(), &status) != 0)
+        return {std::nullopt, systemErrorReason(errno)};
+    if (!S_ISREG(status.st_mode))
+        return {std::nullopt, notARegularFile(status.st_mode)};
+    QByteArray bytes;
+    // A file that grows while it is read is held to the same limit.
+    if (const int failed = readAll(file.get(), bytes, status.st_size, largestPageBytes))
+        return {std::nullopt, failed == EFBIG ? tooLarge() : systemErrorReason(failed)};
+    return {std::move(bytes), {}};
+}
+
 FileOutcome writePageFile(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty())
         return {false, u"没有文件名"_qs};
-    const QFileInfo info(path);
-    if (info.isDir())
-        return {false, u"这是一个文件夹，不是文件"_qs};
-    // Renaming a temporary file over a device would replace the device itself.
-    if (info.exists() && !info.isFile())
-        return writeInPlace(path, bytes);
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return {false, reason};
+    const QString target = followLinks(path);
+    struct stat status;
+    if (::stat(nativePath(target).constData(), &status) != 0) {
+        if (errno != ENOENT)
+            return failure(errno);
+        const Replacement created = replaceWhole(target, bytes, nullptr);
+        return created.result == Replaced::Done ? FileOutcome{true, {}} : failure(created.error);
     }
-    if (!file.commit())
-        return {false, file.errorString()};
-    return {true, {}};
+    if (S_ISCHR(status.st_mode))
+        return writeDevice(target, bytes);
+    if (!S_ISREG(status.st_mode))
+        return {false, notARegularFile(status.st_mode)};
+
+    if (status.st_nlink == 1) {
+        const Replacement replaced = replaceWhole(target, bytes, &status);
+        if (replaced.result == Replaced::Done)
+            return {true, {}};
+        if (replaced.result == Replaced::Failed)
+            return failure(replaced.error);
+    }
+    return writeInPlace(target, bytes);
 }

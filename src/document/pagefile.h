@@ -5,7 +5,7 @@
 
 #include <optional>
 
-// Reading and writing a page's bytes. Every failure comes back with the system's reason.
+// Reading and writing a page's bytes. Every failure comes back with the reason in the user's words.
 struct FileOutcome {
     bool ok = false;
     QString error;     // why it failed, empty on success
@@ -16,7 +16,23 @@ struct ReadOutcome {
     QString error;
 };
 
+// The largest page Open takes. The editor holds a page at about eight times its size in memory
+// (80 MB for a 10 MB page) and opens about 16 MB a second, so a 256 MB page already takes some
+// 2 GB and a quarter of a minute; anything larger is refused before it is read.
+inline constexpr qint64 largestPageBytes = 256LL * 1024 * 1024;
+
+// Only a regular file is read: a named pipe, a socket or a device is refused at once, as is a
+// file larger than largestPageBytes, so Open never waits for a writer nor reads without end.
 ReadOutcome readPageFile(const QString &path);
-// Replaces the file whole or not at all: the bytes go to a temporary file beside it that is
-// renamed into place. A device (such as /dev/full) is written in place.
+
+// Writes the page to path, following symbolic links to the file they name. A new file or a file
+// whose owner, group, mode and extended attributes (ACLs too) can all be given to a new file is
+// replaced whole or not at all: the bytes go to a temporary file beside it that is renamed into
+// place. A file with other hard links, or whose identity a new file could not keep, or in a
+// folder the program may not write, is overwritten in place after its old bytes were read, and
+// they are put back when the write fails. A character device (such as /dev/full) is written to
+// directly; a named pipe, a socket or a block device is refused at once.
 FileOutcome writePageFile(const QString &path, const QByteArray &bytes);
+
+// Why a system call failed with this errno value, in plain Chinese.
+QString systemErrorReason(int error);

@@ -1,0 +1,399 @@
+#include "app/mainwindow.h"
+#include "document/documentcommands.h"
+#include "document/pagefile.h"
+#include "editor/sourceeditor.h"
+#include "fakeplatform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace {
+
+// Ends the whole test run when a command has not come back within the limit: a hung Open or
+// Save would otherwise keep the test waiting for ever.
+class HangGuard
+{
+public:
+    explicit HangGuard(const char *what)
+        : m_watch([this, what] {
+              for (int tenth = 0; tenth < 300; ++tenth) {
+                  if (m_done)
+                      return;
+                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+              }
+              std::fprintf(stderr, "FAIL: %s did not come back within 30 seconds\n", what);
+              std::_Exit(3);
+          })
+    {
+    }
+    ~HangGuard()
+    {
+        m_done = true;
+        m_watch.join();
+    }
+
+private:
+    std::atomic<bool> m_done = false;
+    std::thread m_watch;
+};
+
+struct stat statusOf(const QString &path)
+{
+    struct stat status {};
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return status;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+void makeSocket(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    qstrncpy(address.sun_path, native.constData(), sizeof address.sun_path);
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+        qFatal("cannot bind a socket at %s", native.constData());
+    ::close(fd);
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess child;
+    child.start(program, arguments);
+    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit)
+        return u"<%1 failed>"_qs.arg(program);
+    return QString::fromUtf8(child.readAllStandardOutput());
+}
+
+// What pagesaver reports: the error shown to the user (empty when saved) and the editor's text.
+struct ChildSave {
+    QString error;
+    QString text;
+};
+
+ChildSave parseChildSave(const QString &output)
+{
+    ChildSave result;
+    const qsizetype textAt = output.lastIndexOf(u"\ntext\t"_qs);
+    if (!output.startsWith(u"saved\n"_qs))
+        result.error = output.mid(6, textAt - 6);
+    result.text = output.mid(textAt + 6).chopped(1);
+    return result;
+}
+
+constexpr uid_t otherUser = 4321;
+constexpr gid_t otherGroup = 4321;
+
+enum class Child { AnotherUser, SizeLimit };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Child)
+
+// Open and Save against what is not an ordinary file, what an ordinary save would damage, and
+// failures staged for real: another user's file, a read-only folder, a file size limit.
+class TestFileSafety : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void openRefusesWhatIsNotAPage_data();
+    void openRefusesWhatIsNotAPage();
+    void saveRefusesPipesAndSockets_data();
+    void saveRefusesPipesAndSockets();
+    void saveKeepsTheOtherHardLinks();
+    void saveKeepsOwnerModeAndAttributes();
+    void saveThroughASymbolicLink();
+    void savedByAnotherUser_data();
+    void savedByAnotherUser();
+    void failedSaveKeepsTheOldFile_data();
+    void failedSaveKeepsTheOldFile();
+    void everySystemErrorHasAChineseReason();
+
+private:
+    QString path(const QString &name) const { return m_folder->filePath(name); }
+    ChildSave saveInChild(Child kind, const QString &target, const QString &text);
+
+    FakePlatform *m_platform = nullptr;
+    MainWindow *m_window = nullptr;
+    QTemporaryDir *m_folder = nullptr;
+};
+
+void TestFileSafety::init()
+{
+    m_folder = new QTemporaryDir;
+    // Other users must reach the files inside.
+    QFile::setPermissions(m_folder->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                              | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther
+                              | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+    m_platform = new FakePlatform;
+    m_window = new MainWindow(*m_platform);
+}
+
+void TestFileSafety::cleanup()
+{
+    m_platform->answers = {Answer::No};
+    delete m_window;
+    delete m_platform;
+    delete m_folder;
+}
+
+ChildSave TestFileSafety::saveInChild(Child kind, const QString &target, const QString &text)
+{
+    const QString saver = QCoreApplication::applicationDirPath() + u"/pagesaver"_qs;
+    QString output;
+    if (kind == Child::AnotherUser) {
+        output = run(u"setpriv"_qs, {u"--reuid=%1"_qs.arg(otherUser), u"--regid=%1"_qs.arg(otherGroup),
+                                     u"--clear-groups"_qs, saver, target, text});
+    } else {
+        // 4 blocks of 1024 bytes; the saver ignores SIGXFSZ, so the write fails with EFBIG.
+        output = run(u"bash"_qs, {u"-c"_qs, u"ulimit -f 4 && exec \"$0\" \"$@\""_qs, saver, target, text});
+    }
+    return parseChildSave(output);
+}
+
+void TestFileSafety::openRefusesWhatIsNotAPage_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe") << u"pipe"_qs << u"命名管道"_qs;
+    QTest::newRow("socket") << u"socket"_qs << u"套接字"_qs;
+    QTest::newRow("endless zeros") << u"/dev/zero"_qs << u"设备"_qs;
+    QTest::newRow("endless random bytes") << u"/dev/urandom"_qs << u"设备"_qs;
+    QTest::newRow("larger than the limit") << u"huge.html"_qs << u"最多能打开 256 MB"_qs;
+    QTest::newRow("a folder") << u"folder"_qs << u"文件夹"_qs;
+}
+
+void TestFileSafety::openRefusesWhatIsNotAPage()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    QCOMPARE(::mkfifo(QFile::encodeName(path(u"pipe"_qs)).constData(), 0644), 0);
+    makeSocket(path(u"socket"_qs));
+    QVERIFY(QDir(m_folder->path()).mkdir(u"folder"_qs));
+    {
+        QFile huge(path(u"huge.html"_qs));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(largestPageBytes + 1)); // sparse: takes no room on disk
+    }
+    const QString fullPath = target.startsWith(u'/') ? target : path(target);
+    m_window->editor().replaceAllText(u"<p>keep\u00A0me</p>"_qs);
+    m_platform->answers = {Answer::No};
+    m_platform->files = {fullPath};
+    {
+        HangGuard guard("Open");
+        m_window->commands().run(u"open"_qs);
+    }
+    QCOMPARE(m_platform->errors.size(), 1);
+    QVERIFY2(m_platform->errors[0].text.contains(QDir::toNativeSeparators(fullPath)),
+             qPrintable(m_platform->errors[0].text));
+    QVERIFY2(m_platform->errors[0].text.contains(reason), qPrintable(m_platform->errors[0].text));
+    QCOMPARE(m_window->editor().getAllText(), u"<p>keep\u00A0me</p>"_qs);
+}
+
+void TestFileSafety::saveRefusesPipesAndSockets_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe") << u"pipe"_qs << u"命名管道"_qs;
+    QTest::newRow("socket") << u"socket"_qs << u"套接字"_qs;
+}
+
+void TestFileSafety::saveRefusesPipesAndSockets()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    QCOMPARE(::mkfifo(QFile::encodeName(path(u"pipe"_qs)).constData(), 0644), 0);
+    makeSocket(path(u"socket"_qs));
+    const mode_t kindBefore = statusOf(path(target)).st_mode & S_IFMT;
+    m_window->editor().replaceAllText(u"text"_qs);
+    m_platform->files = {path(target)};
+    {
+        HangGuard guard("Save");
+        QVERIFY(!m_window->document().saveDocument());
+    }
+    QCOMPARE(m_platform->errors.size(), 1);
+    QVERIFY(m_platform->errors[0].text.contains(QDir::toNativeSeparators(path(target))));
+    QVERIFY2(m_platform->errors[0].text.contains(reason), qPrintable(m_platform->errors[0].text));
+    QCOMPARE(statusOf(path(target)).st_mode & S_IFMT, kindBefore);
+    QCOMPARE(m_window->editor().getAllText(), u"text"_qs);
+}
+
+void TestFileSafety::saveKeepsTheOtherHardLinks()
+{
+    writeFile(path(u"page.html"_qs), "old");
+    QCOMPARE(::link(QFile::encodeName(path(u"page.html"_qs)).constData(),
+                    QFile::encodeName(path(u"other name.html"_qs)).constData()), 0);
+    const ino_t inode = statusOf(path(u"page.html"_qs)).st_ino;
+    m_window->editor().replaceAllText(u"new\ntext"_qs);
+    m_platform->files = {path(u"page.html"_qs)};
+    QVERIFY(m_window->document().saveDocument());
+    QCOMPARE(readFile(path(u"other name.html"_qs)), QByteArray("new\r\ntext"));
+    QCOMPARE(statusOf(path(u"page.html"_qs)).st_ino, inode);
+    QCOMPARE(statusOf(path(u"page.html"_qs)).st_nlink, nlink_t(2));
+    QCOMPARE(m_window->editor().getAllText(), u"new\r\ntext"_qs);
+}
+
+void TestFileSafety::saveKeepsOwnerModeAndAttributes()
+{
+    if (::geteuid() != 0)
+        QSKIP("giving a file to another owner needs root");
+    const QString page = path(u"shared.html"_qs);
+    writeFile(page, "old");
+    const QByteArray native = QFile::encodeName(page);
+    QCOMPARE(::chown(native.constData(), otherUser, otherGroup + 1), 0);
+    QCOMPARE(::chmod(native.constData(), 02640), 0);
+    QCOMPARE(run(u"setfattr"_qs, {u"-n"_qs, u"user.origin"_qs, u"-v"_qs, u"team"_qs, page}), QString());
+    QCOMPARE(run(u"setfacl"_qs, {u"-m"_qs, u"u:4400:rw"_qs, page}), QString());
+    const struct stat before = statusOf(page);
+    const QString aclBefore = run(u"getfacl"_qs, {u"-cn"_qs, page});
+    QVERIFY2(aclBefore.contains(u"user:4400:rw-"_qs), qPrintable(aclBefore));
+
+    m_window->editor().replaceAllText(u"new"_qs);
+    m_platform->files = {page};
+    QVERIFY(m_window->document().saveDocument());
+    QCOMPARE(readFile(page), QByteArray("new"));
+    const struct stat after = statusOf(page);
+    QVERIFY(after.st_ino != before.st_ino); // still replaced whole, as a save normally is
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(run(u"getfattr"_qs, {u"--only-values"_qs, u"-n"_qs, u"user.origin"_qs, page}), u"team"_qs);
+    QCOMPARE(run(u"getfacl"_qs, {u"-cn"_qs, page}), aclBefore);
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"shared.html"_qs});
+}
+
+void TestFileSafety::saveThroughASymbolicLink()
+{
+    QVERIFY(QDir(m_folder->path()).mkdir(u"real"_qs));
+    writeFile(path(u"real/page.html"_qs), "old");
+    QVERIFY(QFile::link(path(u"real/page.html"_qs), path(u"link.html"_qs)));
+    m_window->editor().replaceAllText(u"new"_qs);
+    m_platform->files = {path(u"link.html"_qs)};
+    QVERIFY(m_window->document().saveDocument());
+    QVERIFY(QFileInfo(path(u"link.html"_qs)).isSymLink());
+    QCOMPARE(readFile(path(u"real/page.html"_qs)), QByteArray("new"));
+}
+
+void TestFileSafety::savedByAnotherUser_data()
+{
+    QTest::addColumn<uid_t>("fileOwner");
+    QTest::addColumn<mode_t>("fileMode");
+    QTest::addColumn<mode_t>("folderMode");
+    QTest::addColumn<bool>("saved");
+    // The folder belongs to root; the saver runs as otherUser.
+    QTest::newRow("own file in a folder the user may not write") << otherUser << mode_t(0644)
+                                                                  << mode_t(0755) << true;
+    QTest::newRow("root's writable file in a writable folder") << uid_t(0) << mode_t(0666)
+                                                              << mode_t(0777) << true;
+    QTest::newRow("root's file in root's folder") << uid_t(0) << mode_t(0644) << mode_t(0755) << false;
+}
+
+void TestFileSafety::savedByAnotherUser()
+{
+    QFETCH(uid_t, fileOwner);
+    QFETCH(mode_t, fileMode);
+    QFETCH(mode_t, folderMode);
+    QFETCH(bool, saved);
+    if (::geteuid() != 0)
+        QSKIP("running a save as another user needs root");
+    QVERIFY(QDir(m_folder->path()).mkdir(u"site"_qs));
+    const QString page = path(u"site/page.html"_qs);
+    writeFile(page, "old bytes");
+    QCOMPARE(::chown(QFile::encodeName(page).constData(), fileOwner, fileOwner), 0);
+    QCOMPARE(::chmod(QFile::encodeName(page).constData(), fileMode), 0);
+    QCOMPARE(::chmod(QFile::encodeName(path(u"site"_qs)).constData(), folderMode), 0);
+    const struct stat before = statusOf(page);
+
+    const ChildSave child = saveInChild(Child::AnotherUser, page, u"new 文字"_qs);
+    QCOMPARE(child.text, u"new 文字"_qs);
+    const struct stat after = statusOf(page);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_mode, before.st_mode);
+    if (saved) {
+        QCOMPARE(child.error, QString());
+        QCOMPARE(readFile(page), QByteArray("new \xCE\xC4\xD7\xD6"));
+    } else {
+        QVERIFY2(child.error.contains(u"没有权限"_qs), qPrintable(child.error));
+        QVERIFY(child.error.contains(page));
+        QCOMPARE(readFile(page), QByteArray("old bytes"));
+    }
+    QCOMPARE(QDir(path(u"site"_qs)).entryList(QDir::Files | QDir::Hidden), QStringList{u"page.html"_qs});
+}
+
+void TestFileSafety::failedSaveKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("hardLinked");
+    QTest::newRow("replaced whole") << false;
+    QTest::newRow("written in place") << true;
+}
+
+void TestFileSafety::failedSaveKeepsTheOldFile()
+{
+    QFETCH(bool, hardLinked);
+    const QString page = path(u"page.html"_qs);
+    const QByteArray old(3000, 'o');
+    writeFile(page, old);
+    if (hardLinked) {
+        QCOMPARE(::link(QFile::encodeName(page).constData(),
+                        QFile::encodeName(path(u"link.html"_qs)).constData()), 0);
+    }
+    const QString longText(6000, u'n');
+    const ChildSave child = saveInChild(Child::SizeLimit, page, longText);
+    QVERIFY2(child.error.contains(u"文件超出了允许的大小"_qs), qPrintable(child.error));
+    QVERIFY(child.error.contains(page));
+    QVERIFY(!child.error.contains(u"Unknown"_qs));
+    QCOMPARE(child.text, longText);
+    QCOMPARE(readFile(page), old);
+    const QStringList expected = hardLinked ? QStringList{u"link.html"_qs, u"page.html"_qs}
+                                            : QStringList{u"page.html"_qs};
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), expected);
+}
+
+void TestFileSafety::everySystemErrorHasAChineseReason()
+{
+    for (int error = 1; error < 134; ++error) {
+        const QString reason = systemErrorReason(error);
+        QVERIFY2(std::any_of(reason.cbegin(), reason.cend(),
+                             [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; }),
+                 qPrintable(reason));
+        QVERIFY(!reason.contains(u"Unknown"_qs, Qt::CaseInsensitive));
+    }
+}
+
+QTEST_MAIN(TestFileSafety)
+#include "tst_filesafety.moc"
