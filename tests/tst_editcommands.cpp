@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
@@ -98,6 +99,11 @@ private slots:
     void clipboardCommandsThroughTheMenus();
     void deleteKeepsTheClipboard_data();
     void deleteKeepsTheClipboard();
+    void clipboardCarriesTheRawText_data();
+    void clipboardCarriesTheRawText();
+    void everyCharacterSurvivesCopyAndPaste();
+    void textFromOtherPrograms_data();
+    void textFromOtherPrograms();
     void selectAll_data();
     void selectAll();
     void rightClickSetsTheEditMenu_data();
@@ -178,20 +184,16 @@ void TestEditCommands::deleteKeepsTheClipboard_data()
     QTest::addColumn<Clipboard>("clipboard");
     QTest::addColumn<int>("selectionEnd");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("clipboardText");
     const QString items[] = {u"editMenu.delete"_qs, u"contextMenu.delete"_qs};
     for (const QString &item : items) {
         const QByteArray row = item.toLatin1();
-        QTest::newRow(row + " text on the clipboard")
-            << item << Clipboard::Text << 5 << u" world"_qs << u"abc"_qs;
-        QTest::newRow(row + " empty clipboard")
-            << item << Clipboard::Nothing << 5 << u" world"_qs << QString();
+        QTest::newRow(row + " text on the clipboard") << item << Clipboard::Text << 5 << u" world"_qs;
+        QTest::newRow(row + " empty clipboard") << item << Clipboard::Nothing << 5 << u" world"_qs;
         QTest::newRow(row + " picture on the clipboard")
-            << item << Clipboard::Picture << 5 << u" world"_qs << QString();
-        QTest::newRow(row + " nothing selected")
-            << item << Clipboard::Text << 0 << u"hello world"_qs << u"abc"_qs;
+            << item << Clipboard::Picture << 5 << u" world"_qs;
+        QTest::newRow(row + " nothing selected") << item << Clipboard::Text << 0 << u"hello world"_qs;
         QTest::newRow(row + " nothing selected, picture on the clipboard")
-            << item << Clipboard::Picture << 0 << u"hello world"_qs << QString();
+            << item << Clipboard::Picture << 0 << u"hello world"_qs;
     }
 }
 
@@ -201,7 +203,6 @@ void TestEditCommands::deleteKeepsTheClipboard()
     QFETCH(Clipboard, clipboard);
     QFETCH(int, selectionEnd);
     QFETCH(QString, text);
-    QFETCH(QString, clipboardText);
 
     SystemClipboardPlatform platform;
     MainWindow window(platform);
@@ -209,14 +210,112 @@ void TestEditCommands::deleteKeepsTheClipboard()
     editor.replaceAllText(u"hello world"_qs);
     select(editor, 0, selectionEnd);
     fillClipboard(clipboard);
+    const QMimeData *before = QGuiApplication::clipboard()->mimeData();
+    const QStringList formats = before ? before->formats() : QStringList();
+    const QString clipboardText = QGuiApplication::clipboard()->text();
 
     QVERIFY(triggerMenuItem(window, item));
     QCOMPARE(editor.getAllText(), text);
     const QMimeData *held = QGuiApplication::clipboard()->mimeData();
-    QVERIFY(held && held->hasText());
-    QVERIFY(!held->hasImage());
-    QCOMPARE(held->text(), clipboardText);
+    QCOMPARE(held ? held->formats() : QStringList(), formats);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboardText);
+    QCOMPARE(held && held->hasImage(), clipboard == Clipboard::Picture);
     QCOMPARE(shownFigures(window), expectedFigures(window));
+
+    QVERIFY(triggerMenuItem(window, u"editMenu.undo"_qs));
+    QCOMPARE(editor.getAllText(), u"hello world"_qs);
+}
+
+void TestEditCommands::clipboardCarriesTheRawText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no-break spaces") << u"a\u00A0&nbsp;\u00A0\u00A0b"_qs;
+    QTest::newRow("byte escapes") << u"<p>"_qs + QChar(PageCodec::byteEscape(0x81))
+            + QChar(PageCodec::byteEscape(0xFF)) + QChar(PageCodec::byteEscape(0)) + u"x</p>"_qs;
+    QTest::newRow("line breaks and tabs") << u"one\n\ttwo\n\nthree\n"_qs;
+    QTest::newRow("characters outside the basic plane") << u"\U0001F600 中文 \u20AC"_qs;
+}
+
+// Cut, copy, paste and a drag inside the editor all bring back exactly the text that left.
+void TestEditCommands::clipboardCarriesTheRawText()
+{
+    QFETCH(QString, text);
+    SystemClipboardPlatform platform;
+    MainWindow window(platform);
+    SourceEditor &editor = window.editor();
+    editor.replaceAllText(text);
+
+    editor.selectAllText();
+    QVERIFY(triggerMenuItem(window, u"editMenu.copy"_qs));
+    QCOMPARE(QGuiApplication::clipboard()->text(), text); // what other programs read
+    editor.moveCursor(QTextCursor::End);
+    QVERIFY(triggerMenuItem(window, u"editMenu.paste"_qs));
+    QCOMPARE(editor.plainText(), text + text);
+
+    select(editor, 0, int(text.size()));
+    QVERIFY(triggerMenuItem(window, u"contextMenu.cut"_qs));
+    QCOMPARE(editor.plainText(), text);
+    editor.moveCursor(QTextCursor::End);
+    QVERIFY(triggerMenuItem(window, u"contextMenu.paste"_qs));
+    QCOMPARE(editor.plainText(), text + text);
+
+    // A drop carries what a drag out of the editor carries: the clipboard's data from a copy.
+    editor.replaceAllText(text);
+    editor.selectAllText();
+    QVERIFY(triggerMenuItem(window, u"editMenu.copy"_qs));
+    editor.replaceAllText(QString());
+    const QMimeData *dragged = QGuiApplication::clipboard()->mimeData();
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(editor.viewport(), &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(editor.viewport(), &drop);
+    QCOMPARE(editor.plainText(), text);
+}
+
+void TestEditCommands::everyCharacterSurvivesCopyAndPaste()
+{
+    // Every UTF-16 unit but the ones the editor turns into line breaks.
+    QString text;
+    for (char32_t unit = 1; unit <= 0xFFFF; ++unit) {
+        if (unit == u'\r' || unit == QChar::LineSeparator || unit == QChar::ParagraphSeparator
+            || unit == 0xFDD0 || unit == 0xFDD1)
+            continue;
+        text += QChar(char16_t(unit));
+    }
+    SystemClipboardPlatform platform;
+    MainWindow window(platform);
+    SourceEditor &editor = window.editor();
+    editor.replaceAllText(text);
+    QCOMPARE(editor.plainText(), text);
+    editor.selectAllText();
+    QVERIFY(triggerMenuItem(window, u"editMenu.cut"_qs));
+    QCOMPARE(editor.plainText(), QString());
+    QVERIFY(triggerMenuItem(window, u"editMenu.paste"_qs));
+    QVERIFY(editor.plainText() == text);
+}
+
+void TestEditCommands::textFromOtherPrograms_data()
+{
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("no-break space") << u"a\u00A0b"_qs << u"a\u00A0b"_qs;
+    QTest::newRow("windows line breaks") << u"a\r\nb\rc"_qs << u"a\nb\nc"_qs;
+    QTest::newRow("the widget's own marks become U+FFFD")
+        << u"a\uFDD0b\uFDD1c"_qs << u"a\uFFFDb\uFFFDc"_qs;
+}
+
+// Another program offers plain text only.
+void TestEditCommands::textFromOtherPrograms()
+{
+    QFETCH(QString, offered);
+    QFETCH(QString, pasted);
+    SystemClipboardPlatform platform;
+    MainWindow window(platform);
+    SourceEditor &editor = window.editor();
+    editor.replaceAllText(QString());
+    QGuiApplication::clipboard()->setText(offered);
+    QVERIFY(triggerMenuItem(window, u"editMenu.paste"_qs));
+    QCOMPARE(editor.plainText(), pasted);
 }
 
 void TestEditCommands::selectAll_data()

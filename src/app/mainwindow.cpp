@@ -76,7 +76,7 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     defineViewCommands(m_commands, *m_editor, m_mainFileDialog, m_platform);
     defineSnippetCommands(m_commands, *m_editor, *m_referencePanel, *m_markupToolbar);
     defineElementDialogCommands(m_commands, {*this, *m_editor, m_platform, m_mainFileDialog});
-    defineEditCommands(m_commands, *m_editor, m_platform);
+    defineEditCommands(m_commands, *m_editor);
     // The right button over the editor pops up the right-click menu instead of the editor's own.
     connect(m_editor, &SourceEditor::rightButtonReleased, this,
             [this](const QPoint &pointer, bool &handled) {

@@ -27,24 +27,22 @@ void selectAllByRange(SourceEditor &editor)
 
 } // namespace
 
-void defineEditCommands(CommandRouter &commands, SourceEditor &editor, Platform &platform)
+void defineEditCommands(CommandRouter &commands, SourceEditor &editor)
 {
     commands.define(Command::undo, [&editor] { editor.sendEditCommand(EditCommand::Undo); });
     commands.define(Command::cut, [&editor] { editor.sendEditCommand(EditCommand::Cut); });
     commands.define(Command::copy, [&editor] { editor.sendEditCommand(EditCommand::Copy); });
     commands.define(Command::paste, [&editor] { editor.sendEditCommand(EditCommand::Paste); });
-    commands.define(Command::deleteSelection,
-                    [&editor, &platform] { deleteSelection(editor, platform); });
+    commands.define(Command::deleteSelection, [&editor] { deleteSelection(editor); });
     commands.define(Command::selectAllByLength, [&editor] { selectAllByLength(editor); });
     commands.define(Command::selectAllByRange, [&editor] { selectAllByRange(editor); });
 }
 
-void deleteSelection(SourceEditor &editor, Platform &platform)
+void deleteSelection(SourceEditor &editor)
 {
-    const QString earlierText = platform.clipboardHasText() ? platform.clipboardText() : QString();
-    editor.sendEditCommand(EditCommand::Cut);
-    // Rewritten even when nothing was cut: the clipboard ends up holding plain text only.
-    platform.setClipboardText(earlierText);
+    QTextCursor cursor = editor.textCursor();
+    cursor.removeSelectedText();
+    editor.setTextCursor(cursor);
 }
 
 EditMenuState editMenuState(const SourceEditor &editor, const Platform &platform)

@@ -195,10 +195,37 @@ void SourceEditor::mouseReleaseEvent(QMouseEvent *event)
     QPlainTextEdit::mouseReleaseEvent(event);
 }
 
+QMimeData *SourceEditor::createMimeDataFromSelection() const
+{
+    // The widget's own copy would turn no-break spaces into blanks, and plain text alone cannot
+    // carry the byte escapes, which are lone surrogates.
+    QString text = textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    auto *data = new QMimeData;
+    data->setText(text);
+    data->setData(rawTextFormat, QByteArray(reinterpret_cast<const char *>(text.utf16()),
+                                            text.size() * qsizetype(sizeof(char16_t))));
+    return data;
+}
+
 void SourceEditor::insertFromMimeData(const QMimeData *source)
 {
-    if (source && source->hasText())
-        insertPlainText(withUnixLineBreaks(source->text()));
+    if (!source)
+        return;
+    if (source->hasFormat(rawTextFormat)) {
+        const QByteArray raw = source->data(rawTextFormat);
+        insertPlainText(QString(reinterpret_cast<const QChar *>(raw.constData()),
+                                raw.size() / qsizetype(sizeof(char16_t))));
+        return;
+    }
+    if (!source->hasText())
+        return;
+    // The text widget takes these two noncharacters for marks of its own and would break the
+    // line there; from another program they can only be junk, so they show as U+FFFD.
+    QString text = withUnixLineBreaks(source->text());
+    text.replace(QChar(0xFDD0), QChar::ReplacementCharacter)
+        .replace(QChar(0xFDD1), QChar::ReplacementCharacter);
+    insertPlainText(text);
 }
 
 void SourceEditor::contextMenuEvent(QContextMenuEvent *event)

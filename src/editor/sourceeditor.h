@@ -38,6 +38,10 @@ public:
     // Any CR LF, lone CR or lone LF becomes '\n'.
     static QString withUnixLineBreaks(QString text);
 
+    // The clipboard and drag format that carries the text exactly as the editor holds it, byte
+    // escapes included, beside the plain text other programs read.
+    static constexpr QLatin1StringView rawTextFormat{"application/x-yanzhou-raw-text"};
+
 signals:
     // Emitted before the editor sees the release; a handler sets handled to stop its default action.
     void rightButtonReleased(const QPoint &globalPosition, bool &handled);
@@ -49,6 +53,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    QMimeData *createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
