@@ -44,6 +44,7 @@ public:
     FontChoice nextFont;
 
     Answer askYesNoCancel(const QString &, const QString &) override { return Answer::No; }
+    Answer askYesNo(const QString &, const QString &) override { return Answer::No; }
     void reportError(const QString &caption, const QString &text) override
     {
         std::fprintf(stderr, "error: %s: %s\n", qPrintable(caption), qPrintable(text));

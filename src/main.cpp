@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/fonts.h"
 #include "app/mainwindow.h"
+#include "document/recoverycopy.h"
 #include "platform/qtplatform.h"
 
 #include <QApplication>
@@ -8,8 +9,13 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+    // Under a file size limit a write then fails with a reason the user is told, instead of the
+    // limit ending the program with the unsaved text.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(u":/yanzhou.svg"_qs));
     QGuiApplication::setDesktopFileName(u"yanzhou"_qs);
@@ -22,5 +28,6 @@ int main(int argc, char *argv[])
     MainWindow window(platform);
     window.show();
     openPageGivenAtStart(window.documentCommands(), QApplication::arguments());
+    window.keepRecoveryCopies(defaultRecoveryFolder());
     return QApplication::exec();
 }

@@ -11,6 +11,7 @@
 #include "dialogs/elementdialogcommands.h"
 #include "document/documentcommands.h"
 #include "document/pages.h"
+#include "document/recoverycopy.h"
 #include "editor/sourceeditor.h"
 #include "router/commandnames.h"
 #include "snippets/markuptoolbar.h"
@@ -45,6 +46,7 @@ constexpr WindowShortcut windowShortcuts[] = {
 };
 
 } // namespace
+#include <QTimer>
 
 MainWindow::MainWindow(Platform &platform, QWidget *parent)
     : QMainWindow(parent)
@@ -149,10 +151,20 @@ void MainWindow::applyLayout()
     m_referencePanel->setListHeight(layout.referenceListHeight);
 }
 
+void MainWindow::keepRecoveryCopies(const QString &folder)
+{
+    m_recoveryCopy = new RecoveryCopy(*m_editor, *m_document, m_platform, folder, this);
+    QTimer::singleShot(0, m_recoveryCopy, &RecoveryCopy::offerLeftCopy);
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_document->confirmSaveIfModified())
+    if (m_document->confirmSaveIfModified()) {
         event->ignore();
-    else
-        event->accept();
+        return;
+    }
+    event->accept();
+    // Saved, or thrown away with "否": either way nothing is left to recover.
+    if (m_recoveryCopy)
+        m_recoveryCopy->discard();
 }

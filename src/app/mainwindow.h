@@ -12,6 +12,7 @@ class DocumentCommands;
 class FindBar;
 class MarkupToolbar;
 class Platform;
+class RecoveryCopy;
 class ReferencePanel;
 class SourceEditor;
 class StatusBar;
@@ -40,6 +41,11 @@ public:
     // The platform's close request and "退出" both end here, so the save question is always asked.
     void closeMainWindow() { close(); }
 
+    // From now on keeps a recovery copy of unsaved text in folder, and once the window is on
+    // screen offers the text an editor that did not end normally left there.
+    void keepRecoveryCopies(const QString &folder);
+    RecoveryCopy *recoveryCopy() const { return m_recoveryCopy; }
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -61,4 +67,5 @@ private:
     StatusUpdater *m_statusUpdater = nullptr;
     FindBar *m_findBar = nullptr;
     std::unique_ptr<BrowserView> m_browserView;
+    RecoveryCopy *m_recoveryCopy = nullptr;
 };

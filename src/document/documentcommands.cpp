@@ -56,6 +56,7 @@ void DocumentCommands::newDocument(Page page)
     showPage(QString(), PageEncoding::Gbk);
     insertSnippet(m_editor, pageFor(page));
     m_filePath.clear();
+    emit textSettled();
 }
 
 void DocumentCommands::openDocument()
@@ -78,6 +79,7 @@ bool DocumentCommands::openFile(const QString &path)
     const PageEncoding encoding = detectPageEncoding(*read.bytes);
     showPage(PageCodec::decode(*read.bytes, encoding), encoding);
     m_filePath = QFileInfo(path).absoluteFilePath();
+    emit textSettled();
     return true;
 }
 
@@ -117,5 +119,6 @@ bool DocumentCommands::saveDocument()
         return false;
     }
     m_filePath = QFileInfo(path).absoluteFilePath();
+    emit textSettled();
     return true;
 }

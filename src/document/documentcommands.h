@@ -51,6 +51,8 @@ public:
 signals:
     // After the editor holds a page of another encoding than the one before.
     void encodingChanged(PageEncoding encoding);
+    // The text is now what a file holds or what New put there: it has no unsaved changes.
+    void textSettled();
 
 private:
     Platform &platform() const;

@@ -64,10 +64,14 @@ void SourceEditor::replaceAllText(const QString &text)
     setPlainText(withUnixLineBreaks(text));
 }
 
-QString SourceEditor::plainText() const
+QString SourceEditor::rawText() const
 {
     // toPlainText() would turn non-breaking spaces into blanks; the raw text keeps every character.
-    QString text = document()->toRawText();
+    return document()->toRawText();
+}
+
+QString SourceEditor::withPlainLineBreaks(QString text)
+{
     for (QChar &c : text) {
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
             c = u'\n';

@@ -21,7 +21,11 @@ public:
     void replaceAllText(const QString &text);
     QString getAllText() const;
     // The whole text with '\n' line breaks, as the page codec takes it.
-    QString plainText() const;
+    QString plainText() const { return withPlainLineBreaks(rawText()); }
+    // The whole text as the widget keeps it, paragraph separators for line breaks: the cheapest
+    // copy to take, for work elsewhere to finish with withPlainLineBreaks().
+    QString rawText() const;
+    static QString withPlainLineBreaks(QString rawText);
     void insertAtSelection(const QString &text);
     void selectAllText();
     int selectionLength() const;

@@ -41,6 +41,8 @@ public:
 
     // A Yes / No / Cancel question with the question icon.
     virtual Answer askYesNoCancel(const QString &caption, const QString &text) = 0;
+    // A Yes / No question with the question icon; closing the box answers No.
+    virtual Answer askYesNo(const QString &caption, const QString &text) = 0;
     // Tells the user that something failed; returns when the message is dismissed.
     virtual void reportError(const QString &caption, const QString &text) = 0;
     // The chosen path, or nothing when the user cancelled.

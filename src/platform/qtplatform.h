@@ -9,6 +9,7 @@ class QtPlatform : public Platform
 {
 public:
     Answer askYesNoCancel(const QString &caption, const QString &text) override;
+    Answer askYesNo(const QString &caption, const QString &text) override;
     void reportError(const QString &caption, const QString &text) override;
     std::optional<QString> chooseFile(const FileDialogRequest &request) override;
     std::optional<FontChoice> chooseFont(const FontChoice &initial) override;

@@ -20,6 +20,13 @@ Answer FakePlatform::askYesNoCancel(const QString &caption, const QString &text)
     return takeFront(answers, Answer::Cancel);
 }
 
+Answer FakePlatform::askYesNo(const QString &caption, const QString &text)
+{
+    questions.append({caption, text});
+    const Answer answer = takeFront(answers, Answer::No);
+    return answer == Answer::Cancel ? Answer::No : answer;
+}
+
 void FakePlatform::reportError(const QString &caption, const QString &text)
 {
     errors.append({caption, text});

@@ -12,6 +12,8 @@ class FakePlatform : public Platform
 {
 public:
     Answer askYesNoCancel(const QString &caption, const QString &text) override;
+    // Takes its answer from the same queue; Cancel there answers No.
+    Answer askYesNo(const QString &caption, const QString &text) override;
     void reportError(const QString &caption, const QString &text) override;
     std::optional<QString> chooseFile(const FileDialogRequest &request) override;
     std::optional<FontChoice> chooseFont(const FontChoice &initial) override;

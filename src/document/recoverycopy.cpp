@@ -1,0 +1,344 @@
+#include "document/recoverycopy.h"
+
+#include "document/documentcommands.h"
+#include "document/pagefile.h"
+#include "editor/sourceeditor.h"
+#include "platform/platform.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr QByteArrayView magicLine = "YANZHOU-RECOVERY 1";
+constexpr QLatin1StringView pageSuffix{".page"};
+constexpr QLatin1StringView lockSuffix{".lock"};
+
+// Every page is written in GBK; the copy names the encoding so a page comes back in its own.
+constexpr QByteArrayView pageEncodingName = "GBK";
+
+QByteArray digestOf(const QString &text)
+{
+    return QCryptographicHash::hash(
+        QByteArrayView(reinterpret_cast<const char *>(text.utf16()), text.size() * 2),
+        QCryptographicHash::Sha1);
+}
+
+// An exclusive lock on the file, taken without waiting; the descriptor, or -1 when another
+// process holds it or the file cannot be opened (errno then tells which).
+int lockFile(const QString &path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+QString lockPathFor(const QString &pagePath)
+{
+    return pagePath.chopped(pageSuffix.size()) + lockSuffix;
+}
+
+// A copy whose editor is gone, with its lock held while this editor deals with it.
+struct LeftCopy {
+    QString pagePath;
+    int lockFd = -1;
+    QDateTime modified;
+};
+
+void removeLeftCopy(const LeftCopy &left)
+{
+    QFile::remove(left.pagePath);
+    QFile::remove(lockPathFor(left.pagePath));
+    if (left.lockFd >= 0)
+        ::close(left.lockFd);
+}
+
+std::vector<LeftCopy> findLeftCopies(const QString &folder, const QString &ownName)
+{
+    std::vector<LeftCopy> found;
+    const QFileInfoList pages = QDir(folder).entryInfoList({u"*"_qs + pageSuffix}, QDir::Files);
+    for (const QFileInfo &page : pages) {
+        if (page.completeBaseName() == ownName)
+            continue;
+        const int fd = lockFile(lockPathFor(page.filePath()), 0);
+        // No lock file at all: the editor died before it wrote one or after it removed it.
+        if (fd >= 0 || errno == ENOENT)
+            found.push_back({page.filePath(), fd, page.lastModified()});
+    }
+    return found;
+}
+
+} // namespace
+
+QByteArray recoveryFileBytes(const QString &text, const QByteArray &encoding)
+{
+    QByteArray bytes = magicLine.toByteArray() + '\n';
+    bytes += "pid " + QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+    bytes += "encoding " + encoding + '\n';
+    bytes += "units " + QByteArray::number(text.size()) + "\n\n";
+    const qsizetype headerSize = bytes.size();
+    bytes.resize(headerSize + text.size() * 2);
+    qToLittleEndian<char16_t>(text.utf16(), text.size(), bytes.data() + headerSize);
+    return bytes;
+}
+
+std::optional<RecoveredPage> parseRecoveryFile(const QByteArray &bytes)
+{
+    const qsizetype headerEnd = bytes.indexOf("\n\n");
+    if (headerEnd < 0)
+        return std::nullopt;
+    const QList<QByteArray> lines = bytes.left(headerEnd).split('\n');
+    if (lines.value(0) != magicLine)
+        return std::nullopt;
+    RecoveredPage page;
+    qsizetype units = -1;
+    for (const QByteArray &line : lines.mid(1)) {
+        const qsizetype space = line.indexOf(' ');
+        const QByteArray key = line.left(space), value = line.mid(space + 1);
+        if (key == "encoding")
+            page.encoding = value;
+        else if (key == "units")
+            units = value.toLongLong();
+    }
+    const qsizetype bodyStart = headerEnd + 2;
+    if (units < 0 || page.encoding.isEmpty() || bytes.size() - bodyStart != units * 2)
+        return std::nullopt;
+    page.text.resize(units);
+    qFromLittleEndian<char16_t>(bytes.constData() + bodyStart, units,
+                                reinterpret_cast<char16_t *>(page.text.data()));
+    return page;
+}
+
+QString defaultRecoveryFolder()
+{
+    // The XDG rules ignore a relative path in the variable.
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || QDir::isRelativePath(state))
+        state = QDir::homePath() + u"/.local/state"_qs;
+    return state + u"/yanzhou/recovery"_qs;
+}
+
+// The part that runs on the worker thread: only it touches the files of this editor's copy.
+struct RecoveryCopy::Writer {
+    QString folder;
+    QString pagePath;
+    QString lockPath;
+    QByteArray settledDigest;
+    int lockFd = -1;
+    bool lastWriteFailed = false;
+
+    void settle(const QString &text)
+    {
+        settledDigest = digestOf(text);
+        QFile::remove(pagePath);
+    }
+
+    // The reason when the copy could not be written.
+    std::optional<QString> update(const QString &text)
+    {
+        if (digestOf(text) == settledDigest) {
+            QFile::remove(pagePath);
+            return std::nullopt;
+        }
+        if (lockFd < 0) {
+            if (!QDir().mkpath(folder))
+                return u"无法建立文件夹“%1”"_qs.arg(QDir::toNativeSeparators(folder));
+            // The text may be private: only its owner may look into the folder.
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                              | QFileDevice::ExeOwner);
+            lockFd = lockFile(lockPath, O_CREAT);
+            if (lockFd < 0)
+                return systemErrorReason(errno);
+        }
+        const FileOutcome written = writePageFile(pagePath, recoveryFileBytes(text, pageEncodingName.toByteArray()));
+        if (!written.ok)
+            return written.error;
+        return std::nullopt;
+    }
+
+    std::optional<QString> updateAndNote(const QString &text)
+    {
+        std::optional<QString> failure = update(text);
+        lastWriteFailed = failure.has_value();
+        return failure;
+    }
+
+    void release()
+    {
+        QFile::remove(pagePath);
+        if (lockFd >= 0) {
+            QFile::remove(lockPath);
+            ::close(lockFd);
+            lockFd = -1;
+        }
+    }
+};
+
+RecoveryCopy::RecoveryCopy(SourceEditor &editor, DocumentCommands &document, Platform &platform,
+                           const QString &folder, QObject *parent)
+    : QObject(parent)
+    , m_editor(editor)
+    , m_platform(platform)
+    , m_folder(folder)
+    , m_name(u"%1-%2"_qs.arg(QCoreApplication::applicationPid())
+                 .arg(QDateTime::currentMSecsSinceEpoch(), 0, 36))
+    , m_writer(std::make_unique<Writer>())
+{
+    m_writer->folder = folder;
+    m_writer->pagePath = copyPath();
+    m_writer->lockPath = lockPathFor(copyPath());
+    // One thread, so the writes and removals happen in the order they were asked for.
+    m_pool.setMaxThreadCount(1);
+    m_pool.setExpiryTimeout(-1);
+    m_quietTimer.setSingleShot(true);
+    connect(&m_quietTimer, &QTimer::timeout, this, &RecoveryCopy::writeNow);
+    connect(&editor, &SourceEditor::textChanged, this, &RecoveryCopy::textChanged);
+    connect(&document, &DocumentCommands::textSettled, this, &RecoveryCopy::settle);
+    settle();
+}
+
+RecoveryCopy::~RecoveryCopy()
+{
+    m_quietTimer.stop();
+    m_pool.waitForDone();
+    m_writer->release();
+}
+
+QString RecoveryCopy::copyPath() const
+{
+    return m_folder + u'/' + m_name + pageSuffix;
+}
+
+void RecoveryCopy::waitForWrites()
+{
+    m_pool.waitForDone();
+}
+
+void RecoveryCopy::textChanged()
+{
+    if (m_discarded)
+        return;
+    // Every keystroke only moves the timer on; the copy waits for a pause, but not for ever.
+    if (!m_quietTimer.isActive())
+        m_waiting.start();
+    if (m_waiting.elapsed() < longestWaitMilliseconds)
+        m_quietTimer.start(quietMilliseconds);
+}
+
+void RecoveryCopy::settle()
+{
+    m_quietTimer.stop();
+    // The copy of the text is taken here; everything else happens on the worker thread.
+    m_pool.start([this, raw = m_editor.rawText()] {
+        m_writer->settle(SourceEditor::withPlainLineBreaks(raw));
+        QMetaObject::invokeMethod(this, &RecoveryCopy::copyUpdated, Qt::QueuedConnection);
+    });
+}
+
+void RecoveryCopy::writeNow()
+{
+    m_quietTimer.stop();
+    if (m_discarded)
+        return;
+    m_pool.start([this, raw = m_editor.rawText()] {
+        const std::optional<QString> failure = m_writer->updateAndNote(SourceEditor::withPlainLineBreaks(raw));
+        QMetaObject::invokeMethod(this, [this, failure] {
+            if (failure)
+                reportWriteFailure(*failure);
+            emit copyUpdated();
+        }, Qt::QueuedConnection);
+    });
+}
+
+void RecoveryCopy::discard()
+{
+    m_discarded = true;
+    m_quietTimer.stop();
+    m_pool.start([this] { QFile::remove(m_writer->pagePath); });
+}
+
+void RecoveryCopy::reportWriteFailure(const QString &reason)
+{
+    // Once a run: the same failure at every pause in typing would only be in the way.
+    if (m_failureReported)
+        return;
+    m_failureReported = true;
+    m_platform.reportError(u"恢复副本"_qs,
+                           u"无法写入恢复副本“%1”：%2\n程序意外退出时，没有保存的修改会丢失。"_qs
+                               .arg(QDir::toNativeSeparators(copyPath()), reason));
+}
+
+void RecoveryCopy::offerLeftCopy()
+{
+    std::vector<LeftCopy> left = findLeftCopies(m_folder, m_name);
+    if (left.empty())
+        return;
+    const auto newest = std::max_element(left.begin(), left.end(),
+                                         [](const LeftCopy &a, const LeftCopy &b) {
+                                             return a.modified < b.modified;
+                                         });
+    const LeftCopy offered = *newest;
+    // The others stay for the next start, their locks let go.
+    for (const LeftCopy &other : left) {
+        if (other.pagePath != offered.pagePath && other.lockFd >= 0)
+            ::close(other.lockFd);
+    }
+
+    QFile file(offered.pagePath);
+    std::optional<RecoveredPage> page;
+    if (file.open(QIODevice::ReadOnly))
+        page = parseRecoveryFile(file.readAll());
+    file.close();
+    if (!page) {
+        // Kept aside under another name for whoever wants to look at it, never offered again.
+        const QString aside = offered.pagePath.chopped(pageSuffix.size()) + u".damaged"_qs;
+        QFile::rename(offered.pagePath, aside);
+        removeLeftCopy(offered);
+        m_platform.reportError(u"恢复副本"_qs, u"恢复副本“%1”已经损坏，无法恢复，已改名为“%2”。"_qs
+                                                   .arg(QDir::toNativeSeparators(offered.pagePath),
+                                                        QDir::toNativeSeparators(aside)));
+        return;
+    }
+    page->written = offered.modified;
+
+    const QString question = u"编辑器上次没有正常关闭，留下了没有保存的文本（最后记下于 %1）。\n"
+                             u"是否恢复这些文本？选“否”将删除它们。"_qs
+                                 .arg(page->written.toString(u"yyyy-MM-dd HH:mm:ss"_qs));
+    if (m_platform.askYesNo(u"恢复未保存的文本"_qs, question) != Answer::Yes) {
+        removeLeftCopy(offered);
+        return;
+    }
+    restore(*page);
+    // This editor's own copy takes over before the old one goes, so a crash in between loses nothing.
+    writeNow();
+    m_pool.start([this, offered] {
+        if (m_writer->lastWriteFailed)
+            ::close(offered.lockFd);
+        else
+            removeLeftCopy(offered);
+    });
+}
+
+void RecoveryCopy::restore(const RecoveredPage &page)
+{
+    // The text comes back as unsaved text; every page is GBK, so page.encoding needs no choice.
+    m_editor.replaceAllText(page.text);
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+class DocumentCommands;
+class Platform;
+class SourceEditor;
+
+// What a recovery copy holds: the text exactly as the editor held it and the page's encoding.
+struct RecoveredPage {
+    QString text;
+    QByteArray encoding;
+    QDateTime written;
+};
+
+// A copy file's bytes: a short ASCII header, then the text as UTF-16 little-endian code units, so
+// that byte escapes (lone surrogates) come back exactly.
+QByteArray recoveryFileBytes(const QString &text, const QByteArray &encoding);
+std::optional<RecoveredPage> parseRecoveryFile(const QByteArray &bytes);
+
+// The folder for recovery copies under the user's state folder ($XDG_STATE_HOME, by default
+// ~/.local/state).
+QString defaultRecoveryFolder();
+
+// Keeps a recovery copy of the text while it differs from the settled text: what was last opened
+// or saved, or what start-up or New put there. The copy is written a moment after typing stops,
+// off the GUI thread and atomically, one file per running editor; a lock that the system lets go
+// when the process dies tells a live editor's copy from one that was left behind. The copy goes
+// when the text is settled again, when the program ends normally, or with discard().
+class RecoveryCopy : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How long typing must pause before the copy is written, and how long typing without a pause
+    // may go on before it is written anyway.
+    static constexpr int quietMilliseconds = 500;
+    static constexpr int longestWaitMilliseconds = 3000;
+
+    RecoveryCopy(SourceEditor &editor, DocumentCommands &document, Platform &platform,
+                 const QString &folder, QObject *parent = nullptr);
+    ~RecoveryCopy() override;
+
+    // Looks for copies that editors no longer running left behind and offers the newest once:
+    // 是 puts its text in the editor as unsaved text, 否 deletes it. The others wait for later starts.
+    void offerLeftCopy();
+    // The user threw the text away: the copy goes and no new one is written.
+    void discard();
+    // Returns when every write and removal asked for so far is done.
+    void waitForWrites();
+
+    QString copyPath() const;
+
+signals:
+    // The copy for this text is on disk, or gone because the text is settled.
+    void copyUpdated();
+
+private:
+    struct Writer;
+
+    void textChanged();
+    void settle();
+    void writeNow();
+    void restore(const RecoveredPage &page);
+    void reportWriteFailure(const QString &reason);
+
+    SourceEditor &m_editor;
+    Platform &m_platform;
+    QString m_folder;
+    QString m_name;
+    QTimer m_quietTimer;
+    QElapsedTimer m_waiting;
+    bool m_discarded = false;
+    bool m_failureReported = false;
+    std::unique_ptr<Writer> m_writer;
+    QThreadPool m_pool;
+};

@@ -1,0 +1,335 @@
+#include "app/mainwindow.h"
+#include "document/documentcommands.h"
+#include "document/pagecodec.h"
+#include "document/recoverycopy.h"
+#include "editor/sourceeditor.h"
+#include "fakeplatform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+QString escapedBytes()
+{
+    return QString(QChar(PageCodec::byteEscape(0x81))) + QChar(PageCodec::byteEscape(0xFF))
+        + QChar(PageCodec::byteEscape(0));
+}
+
+std::optional<RecoveredPage> readCopy(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return parseRecoveryFile(file.readAll());
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Answer)
+
+// The recovery copy through the real main window: when it is written, what it holds, when it
+// goes, and the question about a copy that an editor no longer running left behind.
+class TestRecoveryCopy : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void copyFileKeepsEveryUnit_data();
+    void copyFileKeepsEveryUnit();
+    void damagedCopyFilesAreRejected_data();
+    void damagedCopyFilesAreRejected();
+    void unsavedTextHasACopy();
+    void settledTextHasNone_data();
+    void settledTextHasNone();
+    void normalEndLeavesNothing_data();
+    void normalEndLeavesNothing();
+    void aNormalStartAsksNothing();
+    void aCopyLeftBehindIsOfferedOnce_data();
+    void aCopyLeftBehindIsOfferedOnce();
+    void aLiveEditorsCopyIsLeftAlone();
+    void aDamagedCopyIsSetAside();
+    void anUnwritableFolderIsReportedOnce();
+    void stateFolderFollowsXdg_data();
+    void stateFolderFollowsXdg();
+
+private:
+    MainWindow &startEditor();
+    QStringList filesInFolder() const;
+    QString folder() const { return m_state->filePath(u"recovery"_qs); }
+
+    QTemporaryDir *m_state = nullptr;
+    FakePlatform *m_platform = nullptr;
+    MainWindow *m_window = nullptr;
+};
+
+void TestRecoveryCopy::init()
+{
+    m_state = new QTemporaryDir;
+    m_platform = new FakePlatform;
+}
+
+void TestRecoveryCopy::cleanup()
+{
+    m_platform->answers = {Answer::No};
+    delete m_window;
+    m_window = nullptr;
+    delete m_platform;
+    delete m_state;
+}
+
+MainWindow &TestRecoveryCopy::startEditor()
+{
+    m_window = new MainWindow(*m_platform);
+    m_window->show();
+    m_window->keepRecoveryCopies(folder());
+    QCoreApplication::processEvents(); // the offer of a copy left behind
+    return *m_window;
+}
+
+QStringList TestRecoveryCopy::filesInFolder() const
+{
+    return QDir(folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+void TestRecoveryCopy::copyFileKeepsEveryUnit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("byte escapes and no-break spaces") << u"a\u00A0"_qs + escapedBytes() + u"\n中"_qs;
+    QTest::newRow("lone high surrogate at the end") << u"x"_qs + QChar(0xD800);
+    QTest::newRow("outside the basic plane") << u"\U0001F600\n\n"_qs;
+}
+
+void TestRecoveryCopy::copyFileKeepsEveryUnit()
+{
+    QFETCH(QString, text);
+    const std::optional<RecoveredPage> page = parseRecoveryFile(recoveryFileBytes(text, "GBK"));
+    QVERIFY(page);
+    QCOMPARE(page->text, text);
+    QCOMPARE(page->encoding, QByteArray("GBK"));
+}
+
+void TestRecoveryCopy::damagedCopyFilesAreRejected_data()
+{
+    const QByteArray whole = recoveryFileBytes(u"some text"_qs, "GBK");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("cut short") << whole.chopped(1);
+    QTest::newRow("longer than it says") << whole + "xx";
+    QTest::newRow("another kind of file") << QByteArray("<html>\n\n</html>");
+    QTest::newRow("no encoding") << QByteArray(whole).replace("encoding GBK\n", "");
+}
+
+void TestRecoveryCopy::damagedCopyFilesAreRejected()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(!parseRecoveryFile(bytes));
+}
+
+void TestRecoveryCopy::unsavedTextHasACopy()
+{
+    MainWindow &window = startEditor();
+    SourceEditor &editor = window.editor();
+    QVERIFY(filesInFolder().isEmpty());
+    const QString startPage = editor.plainText();
+    QTest::keyClicks(&editor, u"<p>typed</p>"_qs);
+    editor.insertAtSelection(u"\u00A0"_qs + escapedBytes());
+    const QString path = window.recoveryCopy()->copyPath();
+    QTRY_VERIFY(QFile::exists(path));
+    window.recoveryCopy()->waitForWrites();
+    const std::optional<RecoveredPage> page = readCopy(path);
+    QVERIFY(page);
+    QCOMPARE(page->text, editor.plainText());
+    QCOMPARE(page->encoding, QByteArray("GBK"));
+    QVERIFY(QFileInfo(path).fileName().startsWith(QString::number(QCoreApplication::applicationPid()) + u'-'));
+    QCOMPARE(QFile::permissions(folder()) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+             QFileDevice::Permissions());
+
+    // Undone back to the start page, the text has nothing unsaved.
+    while (editor.plainText() != startPage)
+        editor.sendEditCommand(SourceEditor::EditCommand::Undo);
+    QTRY_VERIFY(!QFile::exists(path));
+    QVERIFY(m_platform->errors.isEmpty());
+}
+
+void TestRecoveryCopy::settledTextHasNone_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("save") << u"save"_qs;
+    QTest::newRow("open") << u"open"_qs;
+    QTest::newRow("new asp page") << u"newAsp"_qs;
+}
+
+void TestRecoveryCopy::settledTextHasNone()
+{
+    QFETCH(QString, command);
+    const QString page = m_state->filePath(u"page.html"_qs);
+    writeFile(page, "<p>on disk</p>");
+    MainWindow &window = startEditor();
+    window.editor().insertAtSelection(u"unsaved"_qs);
+    const QString path = window.recoveryCopy()->copyPath();
+    QTRY_VERIFY(QFile::exists(path));
+
+    m_platform->answers = {Answer::No};
+    m_platform->files = {page};
+    window.commands().run(command);
+    QTRY_VERIFY(!QFile::exists(path));
+    // The modified flag keeps its own rule: nothing clears it.
+    QVERIFY(window.document().documentModified());
+    // Typing after it makes a copy again.
+    window.editor().insertAtSelection(u"more"_qs);
+    QTRY_VERIFY(QFile::exists(path));
+}
+
+void TestRecoveryCopy::normalEndLeavesNothing_data()
+{
+    QTest::addColumn<bool>("closeWithNo");
+    QTest::newRow("window destroyed") << false;
+    QTest::newRow("否 at the close question") << true;
+}
+
+void TestRecoveryCopy::normalEndLeavesNothing()
+{
+    QFETCH(bool, closeWithNo);
+    MainWindow &window = startEditor();
+    window.editor().insertAtSelection(u"unsaved"_qs);
+    QTRY_VERIFY(QFile::exists(window.recoveryCopy()->copyPath()));
+    if (closeWithNo) {
+        m_platform->answers = {Answer::No};
+        QVERIFY(window.close());
+        window.recoveryCopy()->waitForWrites();
+        QVERIFY(!QFile::exists(window.recoveryCopy()->copyPath()));
+        return;
+    }
+    delete m_window;
+    m_window = nullptr;
+    QCOMPARE(filesInFolder(), QStringList());
+}
+
+void TestRecoveryCopy::aNormalStartAsksNothing()
+{
+    MainWindow &window = startEditor();
+    window.recoveryCopy()->waitForWrites();
+    QVERIFY(m_platform->questions.isEmpty());
+    QVERIFY(!QFileInfo::exists(folder())); // nothing written for a start page
+}
+
+void TestRecoveryCopy::aCopyLeftBehindIsOfferedOnce_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("是 brings the text back") << Answer::Yes;
+    QTest::newRow("否 deletes it") << Answer::No;
+}
+
+void TestRecoveryCopy::aCopyLeftBehindIsOfferedOnce()
+{
+    QFETCH(Answer, answer);
+    const QString lost = u"<p>lost\u00A0work</p>\n"_qs + escapedBytes();
+    QVERIFY(QDir().mkpath(folder()));
+    // A dead editor's copy: its lock file is there but nobody holds the lock.
+    writeFile(folder() + u"/999999-old.page"_qs, recoveryFileBytes(lost, "GBK"));
+    writeFile(folder() + u"/999999-old.lock"_qs, {});
+
+    m_platform->answers = {answer};
+    MainWindow &window = startEditor();
+    QCOMPARE(m_platform->questions.size(), 1);
+    QCOMPARE(m_platform->questions[0].caption, u"恢复未保存的文本"_qs);
+    QVERIFY(m_platform->questions[0].text.contains(u"是否恢复这些文本"_qs));
+    window.recoveryCopy()->waitForWrites();
+
+    const QString ownCopy = QFileInfo(window.recoveryCopy()->copyPath()).fileName();
+    if (answer == Answer::Yes) {
+        QCOMPARE(window.editor().plainText(), lost);
+        // Still unsaved, so the save question guards it and a copy of this editor keeps it.
+        QVERIFY(window.document().documentModified());
+        QTRY_COMPARE(filesInFolder(), (QStringList{ownCopy.chopped(5) + u".lock"_qs, ownCopy}));
+        QCOMPARE(readCopy(window.recoveryCopy()->copyPath())->text, lost);
+    } else {
+        QCOMPARE(window.editor().getAllText().left(6), u"<html>"_qs);
+        QCOMPARE(filesInFolder(), QStringList());
+    }
+    QCOMPARE(m_platform->questions.size(), 1);
+}
+
+void TestRecoveryCopy::aLiveEditorsCopyIsLeftAlone()
+{
+    QVERIFY(QDir().mkpath(folder()));
+    writeFile(folder() + u"/1-live.page"_qs, recoveryFileBytes(u"someone else's"_qs, "GBK"));
+    const int lock = ::open(QFile::encodeName(folder() + u"/1-live.lock"_qs).constData(),
+                            O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QCOMPARE(::flock(lock, LOCK_EX | LOCK_NB), 0);
+    startEditor();
+    QVERIFY(m_platform->questions.isEmpty());
+    QCOMPARE(filesInFolder(), (QStringList{u"1-live.lock"_qs, u"1-live.page"_qs}));
+    ::close(lock);
+}
+
+void TestRecoveryCopy::aDamagedCopyIsSetAside()
+{
+    QVERIFY(QDir().mkpath(folder()));
+    writeFile(folder() + u"/999999-old.page"_qs, "not a copy");
+    MainWindow &window = startEditor();
+    QVERIFY(m_platform->questions.isEmpty());
+    QCOMPARE(m_platform->errors.size(), 1);
+    QVERIFY(m_platform->errors[0].text.contains(folder() + u"/999999-old.page"_qs));
+    QCOMPARE(filesInFolder(), QStringList{u"999999-old.damaged"_qs});
+    QCOMPARE(window.editor().getAllText().left(6), u"<html>"_qs);
+}
+
+void TestRecoveryCopy::anUnwritableFolderIsReportedOnce()
+{
+    writeFile(folder(), "a file where the folder should be");
+    MainWindow &window = startEditor();
+    window.editor().insertAtSelection(u"one"_qs);
+    QTRY_COMPARE(m_platform->errors.size(), 1);
+    QVERIFY(m_platform->errors[0].text.contains(u"恢复副本"_qs));
+    window.editor().insertAtSelection(u"two"_qs);
+    QTest::qWait(2 * RecoveryCopy::quietMilliseconds);
+    window.recoveryCopy()->waitForWrites();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_platform->errors.size(), 1);
+}
+
+void TestRecoveryCopy::stateFolderFollowsXdg_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("set") << QByteArray("/var/tmp/state") << u"/var/tmp/state/yanzhou/recovery"_qs;
+    QTest::newRow("unset") << QByteArray() << QDir::homePath() + u"/.local/state/yanzhou/recovery"_qs;
+    QTest::newRow("relative, so ignored") << QByteArray("state")
+                                          << QDir::homePath() + u"/.local/state/yanzhou/recovery"_qs;
+}
+
+void TestRecoveryCopy::stateFolderFollowsXdg()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(QString, expected);
+    const QByteArray before = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", variable);
+    const QString folder = defaultRecoveryFolder();
+    if (before.isNull())
+        qunsetenv("XDG_STATE_HOME");
+    else
+        qputenv("XDG_STATE_HOME", before);
+    QCOMPARE(folder, expected);
+}
+
+QTEST_MAIN(TestRecoveryCopy)
+#include "tst_recoverycopy.moc"
