@@ -15,6 +15,7 @@
 #include "document/documentcommands.h"
 #include "document/encodingdetection.h"
 #include "document/pagecodec.h"
+#include "document/recoverycopy.h"
 #include "editor/sourceeditor.h"
 #include "platform/platform.h"
 
@@ -129,14 +130,17 @@ qint64 statusKilobytes(const char *field)
     return -1;
 }
 
-// The real main window, shown headless, with a platform that answers for the user.
+// The real main window, shown headless, with a platform that answers for the user, keeping its
+// recovery copies in a folder of its own as the program does.
 struct BenchWindow {
     BenchPlatform platform;
     MainWindow window{platform};
+    QTemporaryDir stateFolder;
 
     BenchWindow()
     {
         window.show();
+        window.keepRecoveryCopies(stateFolder.filePath(u"recovery"_qs));
         waitUntilIdle(window);
     }
 
@@ -202,6 +206,8 @@ int runMemoryProbe(const QString &path)
 {
     BenchWindow bench;
     bench.open(path);
+    // Idle means the recovery copy's work on the worker thread is done too.
+    bench.window.recoveryCopy()->waitForWrites();
     std::printf("%lld %lld\n", statusKilobytes("VmRSS:"), statusKilobytes("VmHWM:"));
     return 0;
 }
@@ -431,10 +437,28 @@ int main(int argc, char *argv[])
         bench.open(folder.filePath(u"page10.html"_qs));
         SourceEditor &editor = window.editor();
         placeCaretInTheMiddle(editor);
+        // The recovery copy is active: every keystroke moves its timer on, and while typing goes
+        // on without a pause the copy is still taken every few seconds.
         Figures typing{u"type one character in a 10 MB page"_qs, {}};
         for (int i = 0; i < 200; ++i)
             typing.values.push_back(typeOneCharacter(editor));
         print(typing);
+
+        RecoveryCopy &recovery = *window.recoveryCopy();
+        Figures copyBlocks{u"recovery copy of 10 MB: GUI thread blocked"_qs, {}};
+        Figures copyDone{u"recovery copy of 10 MB: written to disk"_qs, {}};
+        for (int i = 0; i < runs; ++i) {
+            typeOneCharacter(editor);
+            recovery.waitForWrites();
+            QElapsedTimer timer;
+            timer.start();
+            recovery.writeNow();
+            copyBlocks.values.push_back(elapsedMs(timer));
+            recovery.waitForWrites();
+            copyDone.values.push_back(elapsedMs(timer));
+        }
+        print(copyBlocks);
+        print(copyDone);
 
         Figures snippet{u"insert the table snippet in a 10 MB page"_qs, {}};
         for (int i = 0; i < 50; ++i) {

@@ -64,6 +64,7 @@ private slots:
     void aCopyLeftBehindIsOfferedOnce_data();
     void aCopyLeftBehindIsOfferedOnce();
     void aLiveEditorsCopyIsLeftAlone();
+    void aLockWithoutACopyIsCleared();
     void aDamagedCopyIsSetAside();
     void anUnwritableFolderIsReportedOnce();
     void stateFolderFollowsXdg_data();
@@ -279,6 +280,15 @@ void TestRecoveryCopy::aLiveEditorsCopyIsLeftAlone()
     QVERIFY(m_platform->questions.isEmpty());
     QCOMPARE(filesInFolder(), (QStringList{u"1-live.lock"_qs, u"1-live.page"_qs}));
     ::close(lock);
+}
+
+void TestRecoveryCopy::aLockWithoutACopyIsCleared()
+{
+    QVERIFY(QDir().mkpath(folder()));
+    writeFile(folder() + u"/999999-died-early.lock"_qs, {});
+    startEditor();
+    QVERIFY(m_platform->questions.isEmpty());
+    QCOMPARE(filesInFolder(), QStringList());
 }
 
 void TestRecoveryCopy::aDamagedCopyIsSetAside()

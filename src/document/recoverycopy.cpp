@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <vector>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -71,8 +72,26 @@ void removeLeftCopy(const LeftCopy &left)
         ::close(left.lockFd);
 }
 
+// The worker thread's copies of a large page are freed into an arena of its own, which keeps
+// them as resident memory until trimmed.
+void giveBackFreedMemory()
+{
+    ::malloc_trim(0);
+}
+
 std::vector<LeftCopy> findLeftCopies(const QString &folder, const QString &ownName)
 {
+    // A lock without a copy is what an editor that died before its first copy leaves.
+    const QFileInfoList locks = QDir(folder).entryInfoList({u"*"_qs + lockSuffix}, QDir::Files);
+    for (const QFileInfo &lock : locks) {
+        const QString page = lock.path() + u'/' + lock.completeBaseName() + pageSuffix;
+        if (lock.completeBaseName() == ownName || QFileInfo::exists(page))
+            continue;
+        if (const int fd = lockFile(lock.filePath(), 0); fd >= 0) {
+            QFile::remove(lock.filePath());
+            ::close(fd);
+        }
+    }
     std::vector<LeftCopy> found;
     const QFileInfoList pages = QDir(folder).entryInfoList({u"*"_qs + pageSuffix}, QDir::Files);
     for (const QFileInfo &page : pages) {
@@ -88,7 +107,7 @@ std::vector<LeftCopy> findLeftCopies(const QString &folder, const QString &ownNa
 
 } // namespace
 
-QByteArray recoveryFileBytes(const QString &text, const QByteArray &encoding)
+QByteArray recoveryFileBytes(QStringView text, const QByteArray &encoding)
 {
     QByteArray bytes = magicLine.toByteArray() + '\n';
     bytes += "pid " + QByteArray::number(QCoreApplication::applicationPid()) + '\n';
@@ -96,7 +115,14 @@ QByteArray recoveryFileBytes(const QString &text, const QByteArray &encoding)
     bytes += "units " + QByteArray::number(text.size()) + "\n\n";
     const qsizetype headerSize = bytes.size();
     bytes.resize(headerSize + text.size() * 2);
-    qToLittleEndian<char16_t>(text.utf16(), text.size(), bytes.data() + headerSize);
+    // One pass, no copy of the text: the widget's own line breaks become '\n' on the way.
+    char *out = bytes.data() + headerSize;
+    for (const QChar c : text) {
+        const char16_t unit = c == QChar::ParagraphSeparator || c == QChar::LineSeparator
+            ? u'\n' : c.unicode();
+        qToLittleEndian<char16_t>(unit, out);
+        out += 2;
+    }
     return bytes;
 }
 
@@ -145,6 +171,8 @@ struct RecoveryCopy::Writer {
     int lockFd = -1;
     bool lastWriteFailed = false;
 
+    // The texts come as the widget keeps them (SourceEditor::rawText()): the same text always
+    // gives the same digest, and nothing needs converting before it is compared.
     void settle(const QString &text)
     {
         settledDigest = digestOf(text);
@@ -248,8 +276,8 @@ void RecoveryCopy::settle()
     m_quietTimer.stop();
     // The copy of the text is taken here; everything else happens on the worker thread.
     m_pool.start([this, raw = m_editor.rawText()] {
-        m_writer->settle(SourceEditor::withPlainLineBreaks(raw));
-        QMetaObject::invokeMethod(this, &RecoveryCopy::copyUpdated, Qt::QueuedConnection);
+        m_writer->settle(raw);
+        giveBackFreedMemory();
     });
 }
 
@@ -259,12 +287,12 @@ void RecoveryCopy::writeNow()
     if (m_discarded)
         return;
     m_pool.start([this, raw = m_editor.rawText()] {
-        const std::optional<QString> failure = m_writer->updateAndNote(SourceEditor::withPlainLineBreaks(raw));
-        QMetaObject::invokeMethod(this, [this, failure] {
-            if (failure)
-                reportWriteFailure(*failure);
-            emit copyUpdated();
-        }, Qt::QueuedConnection);
+        const std::optional<QString> failure = m_writer->updateAndNote(raw);
+        giveBackFreedMemory();
+        if (failure) {
+            QMetaObject::invokeMethod(this, [this, failure] { reportWriteFailure(*failure); },
+                                      Qt::QueuedConnection);
+        }
     });
 }
 

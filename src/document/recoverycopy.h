@@ -23,8 +23,9 @@ struct RecoveredPage {
 };
 
 // A copy file's bytes: a short ASCII header, then the text as UTF-16 little-endian code units, so
-// that byte escapes (lone surrogates) come back exactly.
-QByteArray recoveryFileBytes(const QString &text, const QByteArray &encoding);
+// that byte escapes (lone surrogates) come back exactly. Line and paragraph separators, the text
+// widget's line breaks, are written as '\n'.
+QByteArray recoveryFileBytes(QStringView text, const QByteArray &encoding);
 std::optional<RecoveredPage> parseRecoveryFile(const QByteArray &bytes);
 
 // The folder for recovery copies under the user's state folder ($XDG_STATE_HOME, by default
@@ -55,21 +56,18 @@ public:
     void offerLeftCopy();
     // The user threw the text away: the copy goes and no new one is written.
     void discard();
+    // Takes the copy of the text now instead of after the pause; the writing happens elsewhere.
+    void writeNow();
     // Returns when every write and removal asked for so far is done.
     void waitForWrites();
 
     QString copyPath() const;
-
-signals:
-    // The copy for this text is on disk, or gone because the text is settled.
-    void copyUpdated();
 
 private:
     struct Writer;
 
     void textChanged();
     void settle();
-    void writeNow();
     void restore(const RecoveredPage &page);
     void reportWriteFailure(const QString &reason);
 

@@ -70,8 +70,9 @@ QString SourceEditor::rawText() const
     return document()->toRawText();
 }
 
-QString SourceEditor::withPlainLineBreaks(QString text)
+QString SourceEditor::plainText() const
 {
+    QString text = rawText();
     for (QChar &c : text) {
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
             c = u'\n';

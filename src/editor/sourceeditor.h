@@ -21,11 +21,10 @@ public:
     void replaceAllText(const QString &text);
     QString getAllText() const;
     // The whole text with '\n' line breaks, as the page codec takes it.
-    QString plainText() const { return withPlainLineBreaks(rawText()); }
+    QString plainText() const;
     // The whole text as the widget keeps it, paragraph separators for line breaks: the cheapest
-    // copy to take, for work elsewhere to finish with withPlainLineBreaks().
+    // copy of the text there is.
     QString rawText() const;
-    static QString withPlainLineBreaks(QString rawText);
     void insertAtSelection(const QString &text);
     void selectAllText();
     int selectionLength() const;
