@@ -311,7 +311,7 @@ void TestRecoveryCopy::anUnwritableFolderIsReportedOnce()
     QTRY_COMPARE(m_platform->errors.size(), 1);
     QVERIFY(m_platform->errors[0].text.contains(u"恢复副本"_qs));
     window.editor().insertAtSelection(u"two"_qs);
-    QTest::qWait(2 * RecoveryCopy::quietMilliseconds);
+    window.recoveryCopy()->writeNow();
     window.recoveryCopy()->waitForWrites();
     QCoreApplication::processEvents();
     QCOMPARE(m_platform->errors.size(), 1);

@@ -24,6 +24,8 @@ private slots:
 private:
     QProcessEnvironment programEnvironment() const;
     QString xdotool(const QStringList &arguments);
+    QString visibleWindow(qint64 pid, const QString &title);
+    QString waitForWindow(qint64 pid, const QString &title);
     QStringList copies() const;
     std::optional<RecoveredPage> waitForCopyContaining(const QString &text, const QString &notNamed);
 
@@ -37,9 +39,10 @@ void TestRecoveryProgram::initTestCase()
     if (QStandardPaths::findExecutable(u"Xvfb"_qs).isEmpty()
         || QStandardPaths::findExecutable(u"xdotool"_qs).isEmpty())
         QSKIP("needs Xvfb and xdotool (scripts/install-deps installs them)");
-    // The server picks a free display and writes its number once it takes connections.
-    m_server.start(u"Xvfb"_qs, {u"-displayfd"_qs, u"1"_qs, u"-screen"_qs, u"0"_qs, u"1024x768x24"_qs,
-                                u"-nolisten"_qs, u"tcp"_qs});
+    // The server picks a free display and writes its number once it takes connections. Without
+    // -noreset it would start afresh whenever its last client goes, refusing the next meanwhile.
+    m_server.start(u"Xvfb"_qs, {u"-displayfd"_qs, u"1"_qs, u"-noreset"_qs, u"-screen"_qs, u"0"_qs,
+                                u"1024x768x24"_qs, u"-nolisten"_qs, u"tcp"_qs});
     QVERIFY(m_server.waitForReadyRead(30000));
     m_display = u":"_qs + QString::fromLatin1(m_server.readLine().trimmed());
     QVERIFY(m_display.size() > 1);
@@ -72,6 +75,32 @@ QString TestRecoveryProgram::xdotool(const QStringList &arguments)
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
+// The visible window of the process with exactly that title, or nothing. Titles are compared
+// here: xdotool's own name search also matches other windows for Chinese titles.
+QString TestRecoveryProgram::visibleWindow(qint64 pid, const QString &title)
+{
+    const QString windows = xdotool({u"search"_qs, u"--onlyvisible"_qs, u"--pid"_qs,
+                                     QString::number(pid), u"--name"_qs, u"."_qs});
+    for (const QString &window : windows.split(u'\n', Qt::SkipEmptyParts)) {
+        if (xdotool({u"getwindowname"_qs, window}) == title)
+            return window;
+    }
+    return {};
+}
+
+// Polled: a search that waits in xdotool itself fails when another window vanishes meanwhile.
+QString TestRecoveryProgram::waitForWindow(qint64 pid, const QString &title)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 30000) {
+        if (const QString found = visibleWindow(pid, title); !found.isEmpty())
+            return found;
+        QTest::qWait(100);
+    }
+    return {};
+}
+
 QStringList TestRecoveryProgram::copies() const
 {
     return QDir(m_state.filePath(u"yanzhou/recovery"_qs)).entryList({u"*.page"_qs}, QDir::Files);
@@ -102,11 +131,9 @@ void TestRecoveryProgram::killedEditorLosesNothing()
     first.setProcessEnvironment(programEnvironment());
     first.start(QStringLiteral(YANZHOU_PROGRAM));
     QVERIFY(first.waitForStarted());
-    const QString pid = QString::number(first.processId());
-    const QString window = xdotool({u"search"_qs, u"--sync"_qs, u"--onlyvisible"_qs, u"--pid"_qs, pid,
-                                    u"--name"_qs, u"砚舟网页开发系统"_qs});
-    QVERIFY(!window.isEmpty());
-    QVERIFY(xdotool({u"windowfocus"_qs, u"--sync"_qs, window.split(u'\n').first()}).isEmpty());
+    const QString window = waitForWindow(first.processId(), u"砚舟网页开发系统"_qs);
+    QVERIFY2(!window.isEmpty(), first.readAllStandardError().constData());
+    xdotool({u"windowfocus"_qs, u"--sync"_qs, window});
     const QString typed = u"<p>typed just before the crash</p>"_qs;
     xdotool({u"type"_qs, u"--delay"_qs, u"20"_qs, typed});
     QTest::qWait(2000);
@@ -124,12 +151,17 @@ void TestRecoveryProgram::killedEditorLosesNothing()
     second.setProcessEnvironment(programEnvironment());
     second.start(QStringLiteral(YANZHOU_PROGRAM));
     QVERIFY(second.waitForStarted());
-    const QString question = xdotool({u"search"_qs, u"--sync"_qs, u"--onlyvisible"_qs, u"--pid"_qs,
-                                      QString::number(second.processId()), u"--name"_qs,
-                                      u"恢复未保存的文本"_qs});
-    QVERIFY(!question.isEmpty());
-    // The question has the focus; Enter answers 是, its default button.
-    xdotool({u"key"_qs, u"Return"_qs});
+    QVERIFY2(!waitForWindow(second.processId(), u"恢复未保存的文本"_qs).isEmpty(),
+             second.readAllStandardError().constData());
+    // Enter answers 是, the default button, once the question has the keyboard focus; until then
+    // the key goes nowhere (the main window takes no input while the question is open).
+    QElapsedTimer answering;
+    answering.start();
+    do {
+        xdotool({u"key"_qs, u"Return"_qs});
+        QTest::qWait(500);
+    } while (!visibleWindow(second.processId(), u"恢复未保存的文本"_qs).isEmpty()
+             && answering.elapsed() < 30000);
 
     // The restored text is unsaved in the new editor, so its own copy holds it, and the old goes.
     const std::optional<RecoveredPage> restored = waitForCopyContaining(typed, left.first());

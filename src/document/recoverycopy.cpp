@@ -179,8 +179,15 @@ struct RecoveryCopy::Writer {
         QFile::remove(pagePath);
     }
 
-    // The reason when the copy could not be written.
+    // Writes the copy, or removes it when the text is the settled one; the reason on failure.
     std::optional<QString> update(const QString &text)
+    {
+        std::optional<QString> failure = writeCopy(text);
+        lastWriteFailed = failure.has_value();
+        return failure;
+    }
+
+    std::optional<QString> writeCopy(const QString &text)
     {
         if (digestOf(text) == settledDigest) {
             QFile::remove(pagePath);
@@ -200,13 +207,6 @@ struct RecoveryCopy::Writer {
         if (!written.ok)
             return written.error;
         return std::nullopt;
-    }
-
-    std::optional<QString> updateAndNote(const QString &text)
-    {
-        std::optional<QString> failure = update(text);
-        lastWriteFailed = failure.has_value();
-        return failure;
     }
 
     void release()
@@ -287,7 +287,7 @@ void RecoveryCopy::writeNow()
     if (m_discarded)
         return;
     m_pool.start([this, raw = m_editor.rawText()] {
-        const std::optional<QString> failure = m_writer->updateAndNote(raw);
+        const std::optional<QString> failure = m_writer->update(raw);
         giveBackFreedMemory();
         if (failure) {
             QMetaObject::invokeMethod(this, [this, failure] { reportWriteFailure(*failure); },
@@ -358,10 +358,10 @@ void RecoveryCopy::offerLeftCopy()
     // This editor's own copy takes over before the old one goes, so a crash in between loses nothing.
     writeNow();
     m_pool.start([this, offered] {
-        if (m_writer->lastWriteFailed)
-            ::close(offered.lockFd);
-        else
+        if (!m_writer->lastWriteFailed)
             removeLeftCopy(offered);
+        else if (offered.lockFd >= 0)
+            ::close(offered.lockFd);
     });
 }
 
