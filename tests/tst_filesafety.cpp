@@ -320,6 +320,8 @@ void TestFileSafety::savedByAnotherUser_data()
     QTest::newRow("root's writable file in a writable folder") << uid_t(0) << mode_t(0666)
                                                               << mode_t(0777) << true;
     QTest::newRow("root's file in root's folder") << uid_t(0) << mode_t(0644) << mode_t(0755) << false;
+    QTest::newRow("own read-only file in a writable folder") << otherUser << mode_t(0444)
+                                                             << mode_t(0777) << false;
 }
 
 void TestFileSafety::savedByAnotherUser()

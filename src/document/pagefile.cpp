@@ -402,6 +402,10 @@ FileOutcome writePageFile(const QString &path, const QByteArray &bytes)
         return writeDevice(target, bytes);
     if (!S_ISREG(status.st_mode))
         return {false, notARegularFile(status.st_mode)};
+    // A file the user may not write stays as it is, even where its folder would let a new file
+    // take its place.
+    if (::faccessat(AT_FDCWD, nativePath(target).constData(), W_OK, AT_EACCESS) != 0)
+        return failure(errno);
 
     if (status.st_nlink == 1) {
         const Replacement replaced = replaceWhole(target, bytes, &status);
