@@ -1,7 +1,6 @@
 #include "app/commandline.h"
 #include "app/fonts.h"
 #include "app/mainwindow.h"
-#include "document/recoverycopy.h"
 #include "platform/qtplatform.h"
 
 #include <QApplication>
@@ -28,6 +27,7 @@ int main(int argc, char *argv[])
     MainWindow window(platform);
     window.show();
     openPageGivenAtStart(window.documentCommands(), QApplication::arguments());
-    window.keepRecoveryCopies(defaultRecoveryFolder());
+    // After the page given at start, so that page is the settled text the copy is measured against.
+    window.keepRecoveryCopies();
     return QApplication::exec();
 }

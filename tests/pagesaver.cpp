@@ -29,7 +29,7 @@ int main(int argc, char *argv[])
     MainWindow window(platform);
     window.editor().replaceAllText(args[2]);
     platform.files = {args[1]};
-    const bool saved = window.document().saveDocument();
+    const bool saved = window.documentCommands().saveDocument();
     QString report = saved ? u"saved\n"_qs : u"error\t"_qs + platform.errors.value(0).text + u'\n';
     report += u"text\t"_qs + window.editor().getAllText() + u'\n';
     std::fputs(report.toUtf8().constData(), stdout);

@@ -243,7 +243,7 @@ void TestFileSafety::saveRefusesPipesAndSockets()
     m_platform->files = {path(target)};
     {
         HangGuard guard("Save");
-        QVERIFY(!m_window->document().saveDocument());
+        QVERIFY(!m_window->documentCommands().saveDocument());
     }
     QCOMPARE(m_platform->errors.size(), 1);
     QVERIFY(m_platform->errors[0].text.contains(QDir::toNativeSeparators(path(target))));
@@ -260,7 +260,7 @@ void TestFileSafety::saveKeepsTheOtherHardLinks()
     const ino_t inode = statusOf(path(u"page.html"_qs)).st_ino;
     m_window->editor().replaceAllText(u"new\ntext"_qs);
     m_platform->files = {path(u"page.html"_qs)};
-    QVERIFY(m_window->document().saveDocument());
+    QVERIFY(m_window->documentCommands().saveDocument());
     QCOMPARE(readFile(path(u"other name.html"_qs)), QByteArray("new\r\ntext"));
     QCOMPARE(statusOf(path(u"page.html"_qs)).st_ino, inode);
     QCOMPARE(statusOf(path(u"page.html"_qs)).st_nlink, nlink_t(2));
@@ -284,7 +284,7 @@ void TestFileSafety::saveKeepsOwnerModeAndAttributes()
 
     m_window->editor().replaceAllText(u"new"_qs);
     m_platform->files = {page};
-    QVERIFY(m_window->document().saveDocument());
+    QVERIFY(m_window->documentCommands().saveDocument());
     QCOMPARE(readFile(page), QByteArray("new"));
     const struct stat after = statusOf(page);
     QVERIFY(after.st_ino != before.st_ino); // still replaced whole, as a save normally is
@@ -303,7 +303,7 @@ void TestFileSafety::saveThroughASymbolicLink()
     QVERIFY(QFile::link(path(u"real/page.html"_qs), path(u"link.html"_qs)));
     m_window->editor().replaceAllText(u"new"_qs);
     m_platform->files = {path(u"link.html"_qs)};
-    QVERIFY(m_window->document().saveDocument());
+    QVERIFY(m_window->documentCommands().saveDocument());
     QVERIFY(QFileInfo(path(u"link.html"_qs)).isSymLink());
     QCOMPARE(readFile(path(u"real/page.html"_qs)), QByteArray("new"));
 }

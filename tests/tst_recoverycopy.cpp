@@ -193,7 +193,7 @@ void TestRecoveryCopy::settledTextHasNone()
     window.commands().run(command);
     QTRY_VERIFY(!QFile::exists(path));
     // The modified flag keeps its own rule: nothing clears it.
-    QVERIFY(window.document().documentModified());
+    QVERIFY(window.documentCommands().documentModified());
     // Typing after it makes a copy again.
     window.editor().insertAtSelection(u"more"_qs);
     QTRY_VERIFY(QFile::exists(path));
@@ -259,7 +259,7 @@ void TestRecoveryCopy::aCopyLeftBehindIsOfferedOnce()
     if (answer == Answer::Yes) {
         QCOMPARE(window.editor().plainText(), lost);
         // Still unsaved, so the save question guards it and a copy of this editor keeps it.
-        QVERIFY(window.document().documentModified());
+        QVERIFY(window.documentCommands().documentModified());
         QTRY_COMPARE(filesInFolder(), (QStringList{ownCopy.chopped(5) + u".lock"_qs, ownCopy}));
         QCOMPARE(readCopy(window.recoveryCopy()->copyPath())->text, lost);
     } else {

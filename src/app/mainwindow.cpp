@@ -151,6 +151,11 @@ void MainWindow::applyLayout()
     m_referencePanel->setListHeight(layout.referenceListHeight);
 }
 
+void MainWindow::keepRecoveryCopies()
+{
+    keepRecoveryCopies(defaultRecoveryFolder());
+}
+
 void MainWindow::keepRecoveryCopies(const QString &folder)
 {
     m_recoveryCopy = new RecoveryCopy(*m_editor, *m_document, m_platform, folder, this);

@@ -41,8 +41,10 @@ public:
     // The platform's close request and "退出" both end here, so the save question is always asked.
     void closeMainWindow() { close(); }
 
-    // From now on keeps a recovery copy of unsaved text in folder, and once the window is on
-    // screen offers the text an editor that did not end normally left there.
+    // From now on keeps a recovery copy of unsaved text in folder (by default the one in the
+    // user's state folder), and once the window is on screen offers the text an editor that did
+    // not end normally left there.
+    void keepRecoveryCopies();
     void keepRecoveryCopies(const QString &folder);
     RecoveryCopy *recoveryCopy() const { return m_recoveryCopy; }
 
