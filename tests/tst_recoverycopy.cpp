@@ -194,9 +194,15 @@ void TestRecoveryCopy::settledTextHasNone()
     QTRY_VERIFY(!QFile::exists(path));
     // The modified flag keeps its own rule: nothing clears it.
     QVERIFY(window.documentCommands().documentModified());
-    // Typing after it makes a copy again.
+    // Typing after it makes a copy again, and taking the typing out brings back the settled text.
+    const QString settled = window.editor().plainText();
     window.editor().insertAtSelection(u"more"_qs);
     QTRY_VERIFY(QFile::exists(path));
+    QTextCursor typed = window.editor().textCursor();
+    typed.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, 4);
+    typed.removeSelectedText();
+    QCOMPARE(window.editor().plainText(), settled);
+    QTRY_VERIFY(!QFile::exists(path));
 }
 
 void TestRecoveryCopy::normalEndLeavesNothing_data()

@@ -6,7 +6,6 @@
 #include "platform/platform.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,11 +28,19 @@ constexpr QLatin1StringView lockSuffix{".lock"};
 // Every page is written in GBK; the copy names the encoding so a page comes back in its own.
 constexpr QByteArrayView pageEncodingName = "GBK";
 
+// Tells whether a text is still the settled one. Two 64-bit hashes with different seeds and the
+// length: a change that keeps all three is beyond chance, and the whole takes a few milliseconds
+// for a 10 MB page where a cryptographic digest would keep a core busy for tens.
 QByteArray digestOf(const QString &text)
 {
-    return QCryptographicHash::hash(
-        QByteArrayView(reinterpret_cast<const char *>(text.utf16()), text.size() * 2),
-        QCryptographicHash::Sha1);
+    QByteArray digest;
+    for (const size_t seed : {size_t(0x5A17C0DE), size_t(0x1B873593)}) {
+        const size_t hash = qHash(QStringView(text), seed);
+        digest.append(reinterpret_cast<const char *>(&hash), sizeof hash);
+    }
+    const qsizetype length = text.size();
+    digest.append(reinterpret_cast<const char *>(&length), sizeof length);
+    return digest;
 }
 
 // An exclusive lock on the file, taken without waiting; the descriptor, or -1 when another
@@ -168,6 +175,7 @@ struct RecoveryCopy::Writer {
     QString pagePath;
     QString lockPath;
     QByteArray settledDigest;
+    QByteArray lastDigest;     // of the text last taken, settled or written
     int lockFd = -1;
     bool lastWriteFailed = false;
 
@@ -175,7 +183,14 @@ struct RecoveryCopy::Writer {
     // gives the same digest, and nothing needs converting before it is compared.
     void settle(const QString &text)
     {
-        settledDigest = digestOf(text);
+        lastDigest = digestOf(text);
+        settleOnLastText();
+    }
+
+    // The text has not changed since it was last taken: its digest is known already.
+    void settleOnLastText()
+    {
+        settledDigest = lastDigest;
         QFile::remove(pagePath);
     }
 
@@ -189,7 +204,8 @@ struct RecoveryCopy::Writer {
 
     std::optional<QString> writeCopy(const QString &text)
     {
-        if (digestOf(text) == settledDigest) {
+        lastDigest = digestOf(text);
+        if (lastDigest == settledDigest) {
             QFile::remove(pagePath);
             return std::nullopt;
         }
@@ -262,6 +278,7 @@ void RecoveryCopy::waitForWrites()
 
 void RecoveryCopy::textChanged()
 {
+    m_changedSinceTaken = true;
     if (m_discarded)
         return;
     // Every keystroke only moves the timer on; the copy waits for a pause, but not for ever.
@@ -274,11 +291,22 @@ void RecoveryCopy::textChanged()
 void RecoveryCopy::settle()
 {
     m_quietTimer.stop();
+    // A save after a pause in typing settles the text the copy was last written from.
+    if (!m_changedSinceTaken) {
+        m_pool.start([this] { m_writer->settleOnLastText(); });
+        return;
+    }
     // The copy of the text is taken here; everything else happens on the worker thread.
-    m_pool.start([this, raw = m_editor.rawText()] {
+    m_pool.start([this, raw = takeText()] {
         m_writer->settle(raw);
         giveBackFreedMemory();
     });
+}
+
+QString RecoveryCopy::takeText()
+{
+    m_changedSinceTaken = false;
+    return m_editor.rawText();
 }
 
 void RecoveryCopy::writeNow()
@@ -286,7 +314,7 @@ void RecoveryCopy::writeNow()
     m_quietTimer.stop();
     if (m_discarded)
         return;
-    m_pool.start([this, raw = m_editor.rawText()] {
+    m_pool.start([this, raw = takeText()] {
         const std::optional<QString> failure = m_writer->update(raw);
         giveBackFreedMemory();
         if (failure) {

@@ -69,6 +69,7 @@ private:
     void textChanged();
     void settle();
     void restore(const RecoveredPage &page);
+    QString takeText();
     void reportWriteFailure(const QString &reason);
 
     SourceEditor &m_editor;
@@ -77,6 +78,7 @@ private:
     QString m_name;
     QTimer m_quietTimer;
     QElapsedTimer m_waiting;
+    bool m_changedSinceTaken = true;
     bool m_discarded = false;
     bool m_failureReported = false;
     std::unique_ptr<Writer> m_writer;
