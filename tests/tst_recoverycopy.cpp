@@ -56,6 +56,7 @@ private slots:
     void damagedCopyFilesAreRejected_data();
     void damagedCopyFilesAreRejected();
     void unsavedTextHasACopy();
+    void aCopyKeepsThePagesEncoding();
     void settledTextHasNone_data();
     void settledTextHasNone();
     void normalEndLeavesNothing_data();
@@ -121,21 +122,22 @@ void TestRecoveryCopy::copyFileKeepsEveryUnit_data()
 void TestRecoveryCopy::copyFileKeepsEveryUnit()
 {
     QFETCH(QString, text);
-    const std::optional<RecoveredPage> page = parseRecoveryFile(recoveryFileBytes(text, "GBK"));
+    const std::optional<RecoveredPage> page = parseRecoveryFile(recoveryFileBytes(text, PageEncoding::Utf16Be));
     QVERIFY(page);
     QCOMPARE(page->text, text);
-    QCOMPARE(page->encoding, QByteArray("GBK"));
+    QCOMPARE(page->encoding, PageEncoding::Utf16Be);
 }
 
 void TestRecoveryCopy::damagedCopyFilesAreRejected_data()
 {
-    const QByteArray whole = recoveryFileBytes(u"some text"_qs, "GBK");
+    const QByteArray whole = recoveryFileBytes(u"some text"_qs, PageEncoding::Gbk);
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("empty file") << QByteArray();
     QTest::newRow("cut short") << whole.chopped(1);
     QTest::newRow("longer than it says") << whole + "xx";
     QTest::newRow("another kind of file") << QByteArray("<html>\n\n</html>");
     QTest::newRow("no encoding") << QByteArray(whole).replace("encoding GBK\n", "");
+    QTest::newRow("an encoding of no page") << QByteArray(whole).replace("encoding GBK", "encoding EBCDIC");
 }
 
 void TestRecoveryCopy::damagedCopyFilesAreRejected()
@@ -158,7 +160,7 @@ void TestRecoveryCopy::unsavedTextHasACopy()
     const std::optional<RecoveredPage> page = readCopy(path);
     QVERIFY(page);
     QCOMPARE(page->text, editor.plainText());
-    QCOMPARE(page->encoding, QByteArray("GBK"));
+    QCOMPARE(page->encoding, PageEncoding::Gbk);
     QVERIFY(QFileInfo(path).fileName().startsWith(QString::number(QCoreApplication::applicationPid()) + u'-'));
     QCOMPARE(QFile::permissions(folder()) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
              QFileDevice::Permissions());
@@ -168,6 +170,23 @@ void TestRecoveryCopy::unsavedTextHasACopy()
         editor.sendEditCommand(SourceEditor::EditCommand::Undo);
     QTRY_VERIFY(!QFile::exists(path));
     QVERIFY(m_platform->errors.isEmpty());
+}
+
+void TestRecoveryCopy::aCopyKeepsThePagesEncoding()
+{
+    const QString page = m_state->filePath(u"utf8.html"_qs);
+    writeFile(page, "\xEF\xBB\xBF<p>caf\xC3\xA9</p>");
+    MainWindow &window = startEditor();
+    m_platform->answers = {Answer::No};
+    m_platform->files = {page};
+    window.commands().run(u"open"_qs);
+    QCOMPARE(window.documentCommands().encoding(), PageEncoding::Utf8Bom);
+    window.editor().insertAtSelection(u"中"_qs);
+    const QString path = window.recoveryCopy()->copyPath();
+    QTRY_VERIFY(QFile::exists(path));
+    window.recoveryCopy()->waitForWrites();
+    QCOMPARE(readCopy(path)->encoding, PageEncoding::Utf8Bom);
+    QCOMPARE(readCopy(path)->text, window.editor().plainText());
 }
 
 void TestRecoveryCopy::settledTextHasNone_data()
@@ -251,7 +270,7 @@ void TestRecoveryCopy::aCopyLeftBehindIsOfferedOnce()
     const QString lost = u"<p>lost\u00A0work</p>\n"_qs + escapedBytes();
     QVERIFY(QDir().mkpath(folder()));
     // A dead editor's copy: its lock file is there but nobody holds the lock.
-    writeFile(folder() + u"/999999-old.page"_qs, recoveryFileBytes(lost, "GBK"));
+    writeFile(folder() + u"/999999-old.page"_qs, recoveryFileBytes(lost, PageEncoding::Utf8));
     writeFile(folder() + u"/999999-old.lock"_qs, {});
 
     m_platform->answers = {answer};
@@ -264,10 +283,13 @@ void TestRecoveryCopy::aCopyLeftBehindIsOfferedOnce()
     const QString ownCopy = QFileInfo(window.recoveryCopy()->copyPath()).fileName();
     if (answer == Answer::Yes) {
         QCOMPARE(window.editor().plainText(), lost);
+        QCOMPARE(window.documentCommands().encoding(), PageEncoding::Utf8);
+        QVERIFY(window.documentCommands().filePath().isEmpty());
         // Still unsaved, so the save question guards it and a copy of this editor keeps it.
         QVERIFY(window.documentCommands().documentModified());
         QTRY_COMPARE(filesInFolder(), (QStringList{ownCopy.chopped(5) + u".lock"_qs, ownCopy}));
         QCOMPARE(readCopy(window.recoveryCopy()->copyPath())->text, lost);
+        QCOMPARE(readCopy(window.recoveryCopy()->copyPath())->encoding, PageEncoding::Utf8);
     } else {
         QCOMPARE(window.editor().getAllText().left(6), u"<html>"_qs);
         QCOMPARE(filesInFolder(), QStringList());
@@ -278,7 +300,7 @@ void TestRecoveryCopy::aCopyLeftBehindIsOfferedOnce()
 void TestRecoveryCopy::aLiveEditorsCopyIsLeftAlone()
 {
     QVERIFY(QDir().mkpath(folder()));
-    writeFile(folder() + u"/1-live.page"_qs, recoveryFileBytes(u"someone else's"_qs, "GBK"));
+    writeFile(folder() + u"/1-live.page"_qs, recoveryFileBytes(u"someone else's"_qs, PageEncoding::Gbk));
     const int lock = ::open(QFile::encodeName(folder() + u"/1-live.lock"_qs).constData(),
                             O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     QCOMPARE(::flock(lock, LOCK_EX | LOCK_NB), 0);

@@ -25,9 +25,6 @@ constexpr QByteArrayView magicLine = "YANZHOU-RECOVERY 1";
 constexpr QLatin1StringView pageSuffix{".page"};
 constexpr QLatin1StringView lockSuffix{".lock"};
 
-// Every page is written in GBK; the copy names the encoding so a page comes back in its own.
-constexpr QByteArrayView pageEncodingName = "GBK";
-
 // Tells whether a text is still the settled one. Two 64-bit hashes with different seeds and the
 // length: a change that keeps all three is beyond chance, and the whole takes a few milliseconds
 // for a 10 MB page where a cryptographic digest would keep a core busy for tens.
@@ -114,11 +111,11 @@ std::vector<LeftCopy> findLeftCopies(const QString &folder, const QString &ownNa
 
 } // namespace
 
-QByteArray recoveryFileBytes(QStringView text, const QByteArray &encoding)
+QByteArray recoveryFileBytes(QStringView text, PageEncoding encoding)
 {
     QByteArray bytes = magicLine.toByteArray() + '\n';
     bytes += "pid " + QByteArray::number(QCoreApplication::applicationPid()) + '\n';
-    bytes += "encoding " + encoding + '\n';
+    bytes += "encoding " + pageEncodingName(encoding).toLatin1() + '\n';
     bytes += "units " + QByteArray::number(text.size()) + "\n\n";
     const qsizetype headerSize = bytes.size();
     bytes.resize(headerSize + text.size() * 2);
@@ -143,16 +140,23 @@ std::optional<RecoveredPage> parseRecoveryFile(const QByteArray &bytes)
         return std::nullopt;
     RecoveredPage page;
     qsizetype units = -1;
+    bool encodingKnown = false;
     for (const QByteArray &line : lines.mid(1)) {
         const qsizetype space = line.indexOf(' ');
         const QByteArray key = line.left(space), value = line.mid(space + 1);
-        if (key == "encoding")
-            page.encoding = value;
-        else if (key == "units")
+        if (key == "encoding") {
+            for (const PageEncodingName &known : pageEncodingNames) {
+                if (known.name == QLatin1StringView(value)) {
+                    page.encoding = known.encoding;
+                    encodingKnown = true;
+                }
+            }
+        } else if (key == "units") {
             units = value.toLongLong();
+        }
     }
     const qsizetype bodyStart = headerEnd + 2;
-    if (units < 0 || page.encoding.isEmpty() || bytes.size() - bodyStart != units * 2)
+    if (units < 0 || !encodingKnown || bytes.size() - bodyStart != units * 2)
         return std::nullopt;
     page.text.resize(units);
     qFromLittleEndian<char16_t>(bytes.constData() + bodyStart, units,
@@ -195,14 +199,14 @@ struct RecoveryCopy::Writer {
     }
 
     // Writes the copy, or removes it when the text is the settled one; the reason on failure.
-    std::optional<QString> update(const QString &text)
+    std::optional<QString> update(const QString &text, PageEncoding encoding)
     {
-        std::optional<QString> failure = writeCopy(text);
+        std::optional<QString> failure = writeCopy(text, encoding);
         lastWriteFailed = failure.has_value();
         return failure;
     }
 
-    std::optional<QString> writeCopy(const QString &text)
+    std::optional<QString> writeCopy(const QString &text, PageEncoding encoding)
     {
         lastDigest = digestOf(text);
         if (lastDigest == settledDigest) {
@@ -219,7 +223,7 @@ struct RecoveryCopy::Writer {
             if (lockFd < 0)
                 return systemErrorReason(errno);
         }
-        const FileOutcome written = writePageFile(pagePath, recoveryFileBytes(text, pageEncodingName.toByteArray()));
+        const FileOutcome written = writePageFile(pagePath, recoveryFileBytes(text, encoding));
         if (!written.ok)
             return written.error;
         return std::nullopt;
@@ -240,6 +244,7 @@ RecoveryCopy::RecoveryCopy(SourceEditor &editor, DocumentCommands &document, Pla
                            const QString &folder, QObject *parent)
     : QObject(parent)
     , m_editor(editor)
+    , m_document(document)
     , m_platform(platform)
     , m_folder(folder)
     , m_name(u"%1-%2"_qs.arg(QCoreApplication::applicationPid())
@@ -314,8 +319,8 @@ void RecoveryCopy::writeNow()
     m_quietTimer.stop();
     if (m_discarded)
         return;
-    m_pool.start([this, raw = takeText()] {
-        const std::optional<QString> failure = m_writer->update(raw);
+    m_pool.start([this, raw = takeText(), encoding = m_document.encoding()] {
+        const std::optional<QString> failure = m_writer->update(raw, encoding);
         giveBackFreedMemory();
         if (failure) {
             QMetaObject::invokeMethod(this, [this, failure] { reportWriteFailure(*failure); },
@@ -382,7 +387,7 @@ void RecoveryCopy::offerLeftCopy()
         removeLeftCopy(offered);
         return;
     }
-    restore(*page);
+    m_document.restoreText(page->text, page->encoding);
     // This editor's own copy takes over before the old one goes, so a crash in between loses nothing.
     writeNow();
     m_pool.start([this, offered] {
@@ -391,10 +396,4 @@ void RecoveryCopy::offerLeftCopy()
         else if (offered.lockFd >= 0)
             ::close(offered.lockFd);
     });
-}
-
-void RecoveryCopy::restore(const RecoveredPage &page)
-{
-    // The text comes back as unsaved text; every page is GBK, so page.encoding needs no choice.
-    m_editor.replaceAllText(page.text);
 }

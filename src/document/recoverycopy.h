@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/pageencoding.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -18,14 +20,14 @@ class SourceEditor;
 // What a recovery copy holds: the text exactly as the editor held it and the page's encoding.
 struct RecoveredPage {
     QString text;
-    QByteArray encoding;
+    PageEncoding encoding = PageEncoding::Gbk;
     QDateTime written;
 };
 
 // A copy file's bytes: a short ASCII header, then the text as UTF-16 little-endian code units, so
 // that byte escapes (lone surrogates) come back exactly. Line and paragraph separators, the text
 // widget's line breaks, are written as '\n'.
-QByteArray recoveryFileBytes(QStringView text, const QByteArray &encoding);
+QByteArray recoveryFileBytes(QStringView text, PageEncoding encoding);
 std::optional<RecoveredPage> parseRecoveryFile(const QByteArray &bytes);
 
 // The folder for recovery copies under the user's state folder ($XDG_STATE_HOME, by default
@@ -68,11 +70,11 @@ private:
 
     void textChanged();
     void settle();
-    void restore(const RecoveredPage &page);
     QString takeText();
     void reportWriteFailure(const QString &reason);
 
     SourceEditor &m_editor;
+    DocumentCommands &m_document;
     Platform &m_platform;
     QString m_folder;
     QString m_name;
