@@ -210,7 +210,7 @@ void TestMainWindow::pageGivenOnTheCommandLine_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("gbk page") << u"page.html"_qs << u"<p>中文网页</p>\r\n"_qs << QString();
     QTest::newRow("missing file") << u"missing.html"_qs << startPageText()
-                                  << u"无法打开文件“%1”：No such file or directory"_qs;
+                                  << u"无法打开文件“%1”：文件或它所在的文件夹不存在"_qs;
     QTest::newRow("folder") << u"folder"_qs << startPageText() << u"无法打开文件“%1”：这是一个文件夹，不是文件"_qs;
     QTest::newRow("nothing given") << QString() << startPageText() << QString();
 }
