@@ -102,6 +102,7 @@ private slots:
     void clipboardCarriesTheRawText_data();
     void clipboardCarriesTheRawText();
     void everyCharacterSurvivesCopyAndPaste();
+    void shiftEnterBreakLeavesAsALineBreak();
     void textFromOtherPrograms_data();
     void textFromOtherPrograms();
     void selectAll_data();
@@ -234,6 +235,24 @@ void TestEditCommands::clipboardCarriesTheRawText_data()
             + QChar(PageCodec::byteEscape(0xFF)) + QChar(PageCodec::byteEscape(0)) + u"x</p>"_qs;
     QTest::newRow("line breaks and tabs") << u"one\n\ttwo\n\nthree\n"_qs;
     QTest::newRow("characters outside the basic plane") << u"\U0001F600 中文 \u20AC"_qs;
+}
+
+// Shift+Enter breaks the line with a line separator; other programs must read a line break.
+void TestEditCommands::shiftEnterBreakLeavesAsALineBreak()
+{
+    SystemClipboardPlatform platform;
+    MainWindow window(platform);
+    SourceEditor &editor = window.editor();
+    editor.replaceAllText(u"ab"_qs);
+    QTextCursor caret = editor.textCursor();
+    caret.setPosition(1);
+    editor.setTextCursor(caret);
+    QTest::keyClick(&editor, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(editor.plainText(), u"a\nb"_qs);
+
+    editor.selectAllText();
+    QVERIFY(triggerMenuItem(window, u"editMenu.copy"_qs));
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"a\nb"_qs);
 }
 
 // Cut, copy, paste and a drag inside the editor all bring back exactly the text that left.

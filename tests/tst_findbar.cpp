@@ -31,6 +31,7 @@ private slots:
     void optionsNarrowTheSearch();
     void selectionBecomesTheTextToFind_data();
     void selectionBecomesTheTextToFind();
+    void selectionOverAShiftEnterBreakStaysOut();
     void counting_data();
     void counting();
     void countFollowsEditsAndTheLastTextTyped();
@@ -236,6 +237,15 @@ void TestFindBar::selectionBecomesTheTextToFind()
     auto *field = child<QLineEdit>("findText");
     QCOMPARE(field->text(), findText);
     QCOMPARE(field->selectedText(), findText);
+}
+
+void TestFindBar::selectionOverAShiftEnterBreakStaysOut()
+{
+    setTextWithCaret(editor(), u"ab"_qs, 1);
+    QTest::keyClick(&editor(), Qt::Key_Return, Qt::ShiftModifier);
+    editor().selectAllText();
+    QTest::keyClick(&editor(), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(child<QLineEdit>("findText")->text(), QString());
 }
 
 void TestFindBar::counting_data()

@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "dialogs/elementdialog.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
 #include "producttexts.h"
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -58,6 +60,12 @@ private slots:
 private:
     QToolButton *showButton(const QString &name, int page);
     void selectMiddleWord();
+    int openDialogs() const
+    {
+        const QList<ElementDialog *> dialogs = m_window->findChildren<ElementDialog *>();
+        return int(std::count_if(dialogs.cbegin(), dialogs.cend(),
+                                 [](const ElementDialog *dialog) { return dialog->isVisible(); }));
+    }
 
     // The commands the toolbar asks the router to run; they run all the same.
     void recordCommandsChosen()
@@ -233,6 +241,8 @@ void TestSnippetInsertion::dialogButtonRunsItsCommand()
     QTest::mouseClick(button, Qt::LeftButton);
 
     QCOMPARE(m_commandsRun, QStringList{command});
+    // The router ran the command: its dialog is open.
+    QCOMPARE(openDialogs(), 1);
     QCOMPARE(m_window->editor().getAllText(), textBeforeClick);
 }
 
@@ -263,6 +273,7 @@ void TestSnippetInsertion::doubleClickActsOnce()
 
     QCOMPARE(m_window->editor().getAllText(), inserted);
     QCOMPARE(m_commandsRun, commands);
+    QCOMPARE(openDialogs(), int(commands.size()));
 }
 
 void TestSnippetInsertion::clickLeavesFocusInEditor()

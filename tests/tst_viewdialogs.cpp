@@ -153,6 +153,7 @@ void TestViewDialogs::backgroundColourStaysAfterCancel()
     QVERIFY(dialog);
     auto *picker = dialog->control<ColourPicker>("backgroundColour");
     QVERIFY(picker);
+    QVERIFY(picker->isVisible());
     const int red = picker->findText(u"红色"_qs);
     QVERIFY(red >= 0);
     picker->setCurrentIndex(red);

@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 namespace {
 
@@ -46,7 +47,6 @@ constexpr WindowShortcut windowShortcuts[] = {
 };
 
 } // namespace
-#include <QTimer>
 
 MainWindow::MainWindow(Platform &platform, QWidget *parent)
     : QMainWindow(parent)

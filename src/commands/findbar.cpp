@@ -2,6 +2,8 @@
 
 #include "editor/sourceeditor.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QGridLayout>
@@ -151,7 +153,11 @@ void FindBar::openFindAndReplace()
 void FindBar::takeSelectionToFind()
 {
     const QString selected = m_editor.textCursor().selectedText();
-    if (!selected.isEmpty() && !selected.contains(QChar::ParagraphSeparator))
+    // A selection across lines could never be found again: the find field holds one line.
+    const auto breaksLine = [](QChar c) {
+        return c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+    };
+    if (!selected.isEmpty() && std::none_of(selected.cbegin(), selected.cend(), breaksLine))
         m_findText->setText(selected);
 }
 
@@ -335,13 +341,12 @@ void FindBar::countSomeMore()
     m_countedText.clear();
     m_matchCount = m_countSoFar;
     m_count->setText(u"共 %1 处"_qs.arg(m_matchCount));
-    emit matchesCounted(m_matchCount);
 }
 
 const QString &FindBar::pageText()
 {
     if (!m_textCurrent) {
-        m_text = m_editor.plainText();
+        m_text = m_editor.rawText();
         m_textCurrent = true;
     }
     return m_text;

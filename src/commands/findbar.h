@@ -39,7 +39,6 @@ public:
 
 signals:
     void placementChanged();
-    void matchesCounted(qsizetype count);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -207,7 +207,8 @@ QMimeData *SourceEditor::createMimeDataFromSelection() const
     QString text = textCursor().selectedText();
     text.replace(QChar::ParagraphSeparator, u'\n');
     auto *data = new QMimeData;
-    data->setText(text);
+    // Other programs read a line separator (Shift+Enter) as a line break, as Save writes it.
+    data->setText(withUnixLineBreaks(text));
     data->setData(rawTextFormat, QByteArray(reinterpret_cast<const char *>(text.utf16()),
                                             text.size() * qsizetype(sizeof(char16_t))));
     return data;

@@ -91,8 +91,9 @@ Answer QtPlatform::askYesNoCancel(const QString &caption, const QString &text)
 
 Answer QtPlatform::askYesNo(const QString &caption, const QString &text)
 {
+    // Asked at start-up too, before any window is active: it belongs over the main window.
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
+                    ownerWindow());
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
