@@ -379,6 +379,10 @@ void TestPageCodec::detectEncoding_data()
         << QByteArray("<meta charset=gbk>\xC2\xBD") << gbk;
     QTest::newRow("short utf-8 declared gb2312") << QByteArray("<meta charset=gb2312>\xE7\xBD\x91") << gbk;
     QTest::newRow("utf-8 declared gb2312") << "<meta charset=\"gb2312\">" + utf8Chinese << utf8;
+    QTest::newRow("gbk pairs valid as utf-8, declared gb2312")
+        << QByteArray("<meta charset=gb2312>\xC2\xBD\xC2\xBD\xC2\xBD\xC2\xBD") << gbk;
+    QTest::newRow("gbk pairs valid as utf-8, undeclared")
+        << QByteArray("<p>\xC2\xBD\xC2\xBD\xC2\xBD\xC2\xBD") << utf8;
     QTest::newRow("gbk declared utf-8") << "<meta charset=\"utf-8\">" + gbkChinese << gbk;
     QTest::newRow("liantong declared utf-8") << QByteArray("<meta charset=utf-8>\xC1\xAA\xCD\xA8") << utf8;
     QTest::newRow("utf-8 then gbk") << utf8Chinese + gbkChinese + gbkChinese << gbk;

@@ -137,6 +137,7 @@ void TestRecoveryCopy::damagedCopyFilesAreRejected_data()
     QTest::newRow("longer than it says") << whole + "xx";
     QTest::newRow("another kind of file") << QByteArray("<html>\n\n</html>");
     QTest::newRow("no encoding") << QByteArray(whole).replace("encoding GBK\n", "");
+    QTest::newRow("a count that overflows") << QByteArray(whole).replace("units 9", "units 4611686018427387909");
     QTest::newRow("an encoding of no page") << QByteArray(whole).replace("encoding GBK", "encoding EBCDIC");
 }
 

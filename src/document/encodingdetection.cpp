@@ -23,8 +23,12 @@
 //     sequences: a UTF-8 page with a pasted Latin-1 byte or a sequence cut short stays UTF-8,
 //     while in GBK text only about one character in seven happens to form a valid sequence.
 //     Otherwise it speaks for GBK.
-//  3. Content with at least eight non-ASCII bytes is strong evidence and decides. Below that,
-//     short GBK text may look like UTF-8 by chance (C2 BD is both "陆" and "½"), so a charset
+//  3. Content with at least eight non-ASCII bytes is strong evidence and decides, with one
+//     exception: a page that declares GBK stays GBK unless its content is UTF-8 without a single
+//     stray byte and with at least one sequence of three or four bytes. GBK text that passes as
+//     UTF-8 by chance is made of two-byte pairs (C2 BD is "陆"), while Chinese in UTF-8 takes three
+//     bytes a character; so the start page's own gb2312 page with "陆陆陆陆" typed in stays GBK.
+//     Below eight bytes, short GBK text may look like UTF-8 by chance, so a charset
 //     declared near the start of the page decides when there is one; otherwise the content does.
 //  4. An all-ASCII page is what it declares, GBK when it declares nothing this program knows.
 //
@@ -58,6 +62,7 @@ struct Utf8Evidence {
     qsizetype sequenceBytes = 0;
     qsizetype strayBytes = 0;
 
+    qsizetype longSequences = 0; // of three or four bytes
     qsizetype nonAscii() const { return sequenceBytes + strayBytes; }
     bool speaksForUtf8() const { return strayBytes * 4 <= sequenceBytes; }
 };
@@ -87,6 +92,7 @@ Utf8Evidence weighAsUtf8(QByteArrayView bytes)
         while (i < n && b[i] >= 0x80) {
             if (const int length = PageCodec::utf8SequenceLength(b, i, n)) {
                 evidence.sequenceBytes += length;
+                evidence.longSequences += length > 2;
                 i += length;
             } else {
                 ++evidence.strayBytes;
@@ -184,7 +190,11 @@ PageEncoding detectPageEncoding(QByteArrayView bytes)
     if (evidence.nonAscii() == 0)
         return declaredEncoding(bytes).value_or(PageEncoding::Gbk);
     const PageEncoding byContent = evidence.speaksForUtf8() ? PageEncoding::Utf8 : PageEncoding::Gbk;
-    if (evidence.nonAscii() >= strongEvidenceBytes)
-        return byContent;
-    return declaredEncoding(bytes).value_or(byContent);
+    const std::optional<PageEncoding> declared = declaredEncoding(bytes);
+    if (evidence.nonAscii() < strongEvidenceBytes)
+        return declared.value_or(byContent);
+    if (byContent == PageEncoding::Utf8 && declared == PageEncoding::Gbk
+        && (evidence.strayBytes > 0 || evidence.longSequences == 0))
+        return PageEncoding::Gbk;
+    return byContent;
 }

@@ -164,8 +164,10 @@ std::optional<QString> createTemporaryBeside(const QString &target, mode_t mode,
 {
     const QFileInfo info(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = u".%1.%2~"_qs.arg(info.fileName())
-                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
+        // One arg() call: a '%1' in the page's own name must not take the random part.
+        const QString random = QString::number(QRandomGenerator::global()->generate(), 16)
+                                   .rightJustified(8, u'0');
+        const QString name = u".%1.%2~"_qs.arg(info.fileName(), random);
         const QString temporary = joinPath(info.path(), name);
         fd = ::open(nativePath(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0)

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -77,10 +78,12 @@ void removeLeftCopy(const LeftCopy &left)
 }
 
 // The worker thread's copies of a large page are freed into an arena of its own, which keeps
-// them as resident memory until trimmed.
-void giveBackFreedMemory()
+// them as resident memory until trimmed. Trimming walks every arena, so a small page skips it.
+void giveBackFreedMemory(qsizetype textUnits)
 {
-    ::malloc_trim(0);
+    constexpr qsizetype largeTextUnits = 1024 * 1024;
+    if (textUnits >= largeTextUnits)
+        ::malloc_trim(0);
 }
 
 std::vector<LeftCopy> findLeftCopies(const QString &folder, const QString &ownName)
@@ -156,7 +159,9 @@ std::optional<RecoveredPage> parseRecoveryFile(const QByteArray &bytes)
         }
     }
     const qsizetype bodyStart = headerEnd + 2;
-    if (units < 0 || !encodingKnown || bytes.size() - bodyStart != units * 2)
+    // Compared by division: a damaged count could overflow a multiplication.
+    const qsizetype bodyBytes = bytes.size() - bodyStart;
+    if (units < 0 || !encodingKnown || bodyBytes % 2 != 0 || bodyBytes / 2 != units)
         return std::nullopt;
     page.text.resize(units);
     qFromLittleEndian<char16_t>(bytes.constData() + bodyStart, units,
@@ -304,7 +309,7 @@ void RecoveryCopy::settle()
     // The copy of the text is taken here; everything else happens on the worker thread.
     m_pool.start([this, raw = takeText()] {
         m_writer->settle(raw);
-        giveBackFreedMemory();
+        giveBackFreedMemory(raw.size());
     });
 }
 
@@ -321,7 +326,7 @@ void RecoveryCopy::writeNow()
         return;
     m_pool.start([this, raw = takeText(), encoding = m_document.encoding()] {
         const std::optional<QString> failure = m_writer->update(raw, encoding);
-        giveBackFreedMemory();
+        giveBackFreedMemory(raw.size());
         if (failure) {
             QMetaObject::invokeMethod(this, [this, failure] { reportWriteFailure(*failure); },
                                       Qt::QueuedConnection);
@@ -364,9 +369,17 @@ void RecoveryCopy::offerLeftCopy()
     }
 
     QFile file(offered.pagePath);
-    std::optional<RecoveredPage> page;
-    if (file.open(QIODevice::ReadOnly))
-        page = parseRecoveryFile(file.readAll());
+    if (!file.open(QIODevice::ReadOnly)) {
+        // Unreadable is not damaged: the copy stays where it is for a later start.
+        const int error = errno;
+        if (offered.lockFd >= 0)
+            ::close(offered.lockFd);
+        m_platform.reportError(u"恢复副本"_qs, u"无法读取恢复副本“%1”：%2"_qs
+                                                   .arg(QDir::toNativeSeparators(offered.pagePath),
+                                                        systemErrorReason(error)));
+        return;
+    }
+    const std::optional<RecoveredPage> page = parseRecoveryFile(file.readAll());
     file.close();
     if (!page) {
         // Kept aside under another name for whoever wants to look at it, never offered again.
@@ -378,11 +391,10 @@ void RecoveryCopy::offerLeftCopy()
                                                         QDir::toNativeSeparators(aside)));
         return;
     }
-    page->written = offered.modified;
 
     const QString question = u"编辑器上次没有正常关闭，留下了没有保存的文本（最后记下于 %1）。\n"
                              u"是否恢复这些文本？选“否”将删除它们。"_qs
-                                 .arg(page->written.toString(u"yyyy-MM-dd HH:mm:ss"_qs));
+                                 .arg(offered.modified.toString(u"yyyy-MM-dd HH:mm:ss"_qs));
     if (m_platform.askYesNo(u"恢复未保存的文本"_qs, question) != Answer::Yes) {
         removeLeftCopy(offered);
         return;

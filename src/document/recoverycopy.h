@@ -3,7 +3,6 @@
 #include "document/pageencoding.h"
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
@@ -21,7 +20,6 @@ class SourceEditor;
 struct RecoveredPage {
     QString text;
     PageEncoding encoding = PageEncoding::Gbk;
-    QDateTime written;
 };
 
 // A copy file's bytes: a short ASCII header, then the text as UTF-16 little-endian code units, so
