@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -55,6 +56,30 @@ int lockFile(const QString &path, int flags)
         return -1;
     }
     return fd;
+}
+
+// This editor's own lock, the file made when missing. An editor starting at the same moment
+// clears locks that have no copy beside them, and may hold or unlink this one between its
+// creation and the lock; then the lock is taken again on the file the name now stands for.
+int takeOwnLock(const QString &path)
+{
+    constexpr int attempts = 5;
+    for (int attempt = 1;; ++attempt) {
+        const int fd = lockFile(path, O_CREAT);
+        struct stat held = {}, named = {};
+        if (fd >= 0 && ::fstat(fd, &held) == 0
+            && ::stat(QFile::encodeName(path).constData(), &named) == 0
+            && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+            return fd;
+        const int error = fd >= 0 ? EAGAIN : errno;
+        if (fd >= 0)
+            ::close(fd);
+        if (attempt == attempts || (error != EAGAIN && error != EWOULDBLOCK)) {
+            errno = error;
+            return -1;
+        }
+        ::usleep(1000);
+    }
 }
 
 QString lockPathFor(const QString &pagePath)
@@ -224,7 +249,7 @@ struct RecoveryCopy::Writer {
             // The text may be private: only its owner may look into the folder.
             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                               | QFileDevice::ExeOwner);
-            lockFd = lockFile(lockPath, O_CREAT);
+            lockFd = takeOwnLock(lockPath);
             if (lockFd < 0)
                 return systemErrorReason(errno);
         }
