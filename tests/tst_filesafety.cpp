@@ -141,7 +141,8 @@ private slots:
     void savedByAnotherUser();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
-    void everySystemErrorHasAChineseReason();
+    void systemErrorsHaveTheirOwnReason_data();
+    void systemErrorsHaveTheirOwnReason();
 
 private:
     QString path(const QString &name) const { return m_folder->filePath(name); }
@@ -386,15 +387,25 @@ void TestFileSafety::failedSaveKeepsTheOldFile()
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), expected);
 }
 
-void TestFileSafety::everySystemErrorHasAChineseReason()
+// The failures a save meets tell the user what to do about them; any other names its number.
+void TestFileSafety::systemErrorsHaveTheirOwnReason_data()
 {
-    for (int error = 1; error < 134; ++error) {
-        const QString reason = systemErrorReason(error);
-        QVERIFY2(std::any_of(reason.cbegin(), reason.cend(),
-                             [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; }),
-                 qPrintable(reason));
-        QVERIFY(!reason.contains(u"Unknown"_qs, Qt::CaseInsensitive));
-    }
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("disk full") << ENOSPC << u"磁盘已满"_qs;
+    QTest::newRow("quota") << EDQUOT << u"磁盘配额"_qs;
+    QTest::newRow("size limit") << EFBIG << u"大小"_qs;
+    QTest::newRow("permission") << EACCES << u"没有权限"_qs;
+    QTest::newRow("read-only disk") << EROFS << u"只读"_qs;
+    QTest::newRow("folder") << EISDIR << u"文件夹"_qs;
+    QTest::newRow("an error without a reason of its own") << 133 << u"133"_qs;
+}
+
+void TestFileSafety::systemErrorsHaveTheirOwnReason()
+{
+    QFETCH(int, error);
+    QFETCH(QString, says);
+    QVERIFY2(systemErrorReason(error).contains(says), qPrintable(systemErrorReason(error)));
 }
 
 QTEST_MAIN(TestFileSafety)

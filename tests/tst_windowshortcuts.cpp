@@ -19,6 +19,7 @@ class TestWindowShortcuts : public QObject
 private slots:
     void keyDoesWhatTheMenuItemDoes_data();
     void keyDoesWhatTheMenuItemDoes();
+    void keysWorkFromTheFindBar_data();
     void keysWorkFromTheFindBar();
     void menusShowNoKeys();
 };
@@ -130,8 +131,26 @@ void TestWindowShortcuts::keyDoesWhatTheMenuItemDoes()
     QCOMPARE(outcomes[0].windowOpen, outcomes[1].windowOpen);
 }
 
+// The find field is a line edit with keys of its own; the window's keys must still reach the window.
+void TestWindowShortcuts::keysWorkFromTheFindBar_data()
+{
+    QTest::addColumn<QKeyCombination>("keys");
+    QTest::addColumn<int>("fileDialogs");
+    QTest::addColumn<bool>("replaceShown");
+    QTest::addColumn<int>("browserViews");
+    QTest::newRow("Ctrl+S") << (Qt::CTRL | Qt::Key_S) << 1 << false << 0;
+    QTest::newRow("Ctrl+Shift+S") << (Qt::CTRL | Qt::SHIFT | Qt::Key_S) << 1 << false << 0;
+    QTest::newRow("Ctrl+O") << (Qt::CTRL | Qt::Key_O) << 1 << false << 0;
+    QTest::newRow("Ctrl+H") << (Qt::CTRL | Qt::Key_H) << 0 << true << 0;
+    QTest::newRow("F12") << QKeyCombination(Qt::Key_F12) << 0 << false << 1;
+}
+
 void TestWindowShortcuts::keysWorkFromTheFindBar()
 {
+    QFETCH(QKeyCombination, keys);
+    QFETCH(int, fileDialogs);
+    QFETCH(bool, replaceShown);
+    QFETCH(int, browserViews);
     FakePlatform platform;
     std::unique_ptr<MainWindow> window = showMainWindow(platform);
     QVERIFY(window);
@@ -142,9 +161,11 @@ void TestWindowShortcuts::keysWorkFromTheFindBar()
     auto *field = window->findChild<QLineEdit *>(u"findText"_qs);
     QVERIFY(field && field->hasFocus());
     platform.files = {std::nullopt};
-    QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(platform.fileRequests.size(), 1);
-    QCOMPARE(platform.fileRequests[0].kind, FileDialogKind::Save);
+    platform.answers = {Answer::No}; // Open asks the save question first
+    QTest::keyClick(field, keys.key(), keys.keyboardModifiers());
+    QCOMPARE(platform.fileRequests.size(), fileDialogs);
+    QCOMPARE(window->findChild<QLineEdit *>(u"replaceText"_qs)->isVisible(), replaceShown);
+    QCOMPARE(platform.openedInBrowser.size(), browserViews);
     platform.answers = {Answer::No};
 }
 

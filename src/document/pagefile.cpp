@@ -53,7 +53,7 @@ constexpr ErrorReason errorReasons[] = {
 QString notARegularFile(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return u"这是一个文件夹，不是文件"_qs;
+        return systemErrorReason(EISDIR);
     if (S_ISFIFO(mode))
         return u"这是一个命名管道，不是普通文件，读写它会一直等下去"_qs;
     if (S_ISSOCK(mode))

@@ -156,7 +156,9 @@ bool QtPlatform::openUrlInBrowser(const QUrl &url)
 {
     // Asking the desktop to open a page succeeds as soon as its opener starts, whether or not
     // there is a browser for it to start; so the desktop is asked first which program it uses.
-    const BrowserLaunch launch = chooseBrowserLaunch(desktopBrowserFacts(), url);
+    if (!m_browserFacts)
+        m_browserFacts = desktopBrowserFacts();
+    const BrowserLaunch launch = chooseBrowserLaunch(*m_browserFacts, url);
     switch (launch.kind) {
     case BrowserLaunch::Kind::Desktop: return QDesktopServices::openUrl(url);
     case BrowserLaunch::Kind::Program: return QProcess::startDetached(launch.program, launch.arguments);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/browserlaunch.h"
 #include "platform/platform.h"
 
 class QWidget;
@@ -18,4 +19,9 @@ public:
     void setClipboardText(const QString &text) override;
     bool openWithDesktop(const QString &path) override;
     bool openUrlInBrowser(const QUrl &url) override;
+
+private:
+    // What the desktop says about browsers, asked at the first F12 only: asking takes up to a few
+    // seconds, and the desktop's choices do not change while the editor runs.
+    std::optional<BrowserFacts> m_browserFacts;
 };
