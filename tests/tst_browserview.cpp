@@ -30,6 +30,7 @@ private slots:
     void theCopyIsInThePagesOwnEncoding_data();
     void theCopyIsInThePagesOwnEncoding();
     void aPageNeverSavedResolvesAgainstHome();
+    void aStyleSheetIsShownAsItIs();
     void eachViewShowsTheTextOfTheMoment();
     void noBrowserIsSaidPlainly();
     void aTemporaryFolderThatCannotBeUsedIsSaidPlainly();
@@ -222,6 +223,22 @@ void TestBrowserView::aPageNeverSavedResolvesAgainstHome()
     const QByteArray base = "<base href=\"" + QUrl::fromLocalFile(QDir::homePath() + u'/').toEncoded() + "\">";
     QCOMPARE(shown, withBaseFolder(m_window->documentCommands().pageBytes(), QUrl::fromLocalFile(QDir::homePath() + u'/')));
     QVERIFY(shown.startsWith("<html>\r\n<head>" + base + "\r\n<meta"));
+}
+
+void TestBrowserView::aStyleSheetIsShownAsItIs()
+{
+    QTemporaryDir site;
+    const QString sheetPath = site.filePath(u"site.CSS"_qs);
+    const QByteArray sheet = "body { background: url(pics/back.png); }\r\n";
+    writeFile(sheetPath, sheet);
+    QVERIFY(m_window->documentCommands().openFile(sheetPath));
+
+    pressF12();
+
+    QCOMPARE(m_platform->openedInBrowser.size(), 1);
+    const QString copy = m_platform->openedInBrowser.constFirst().toLocalFile();
+    QCOMPARE(QFileInfo(copy).fileName(), u"site.css"_qs);
+    QCOMPARE(readFile(copy), sheet);
 }
 
 void TestBrowserView::eachViewShowsTheTextOfTheMoment()

@@ -112,9 +112,12 @@ void BrowserView::show(const QByteArray &pageBytes, const QString &pageFile)
         m_platform.reportError(u"浏览失败"_qs, u"无法建立网页的临时副本：%1"_qs.arg(whyNoFolder));
         return;
     }
-    const QString copy = copies + u'/' + name + u".html"_qs;
-    const FileOutcome written =
-        writePageFile(copy, withBaseFolder(pageBytes, QUrl::fromLocalFile(folder + u'/')));
+    // A style sheet is shown as itself: a base element would be text in it. Every other page, an
+    // ASP page too, is shown as HTML.
+    const bool styleSheet = QFileInfo(pageFile).suffix().compare(u"css"_qs, Qt::CaseInsensitive) == 0;
+    const QString copy = copies + u'/' + name + (styleSheet ? u".css"_qs : u".html"_qs);
+    const FileOutcome written = writePageFile(
+        copy, styleSheet ? pageBytes : withBaseFolder(pageBytes, QUrl::fromLocalFile(folder + u'/')));
     if (!written.ok) {
         m_platform.reportError(u"浏览失败"_qs, u"无法写入网页的临时副本“%1”：%2"_qs
                                                   .arg(QDir::toNativeSeparators(copy), written.error));

@@ -16,7 +16,8 @@ QByteArray withBaseFolder(const QByteArray &page, const QUrl &folder);
 // Shows the page as it is in the editor in the desktop's browser. The browser gets a copy written
 // to a folder of this run's own under the system's temporary folder; the user's file is neither
 // written nor read, and relative links resolve against its folder (the home folder for a page
-// never opened or saved). Copies of runs long past are removed.
+// never opened or saved). A style sheet is shown as it is, without a base. Copies of runs long
+// past are removed.
 class BrowserView
 {
 public:
