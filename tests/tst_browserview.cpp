@@ -4,6 +4,7 @@
 #include "document/documentcommands.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,8 +38,6 @@ private slots:
     void copiesOfRunsLongPastAreRemoved();
 
 private:
-    QByteArray readFile(const QString &path) const;
-    void writeFile(const QString &path, const QByteArray &bytes) const;
     void pressF12();
 
     QTemporaryDir m_temp;
@@ -69,21 +68,6 @@ void TestBrowserView::cleanup()
     m_platform->answers = {Answer::No};
     m_window.reset();
     delete m_platform;
-}
-
-QByteArray TestBrowserView::readFile(const QString &path) const
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
-void TestBrowserView::writeFile(const QString &path, const QByteArray &bytes) const
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 void TestBrowserView::pressF12()
@@ -160,7 +144,7 @@ void TestBrowserView::f12ShowsTheUnsavedPageWithItsLinksResolving()
     const QString pagePath = site.filePath(u"首页.asp"_qs);
     const QByteArray onDisk = "<html>\r\n<head>\r\n<title>\xCD\xF8\xD2\xB3</title>\r\n</head>\r\n"
                               "<body><img src=\"pics/logo.png\"></body>\r\n</html>\r\n";
-    writeFile(pagePath, onDisk);
+    QVERIFY(writeFile(pagePath, onDisk));
     QVERIFY(m_window->documentCommands().openFile(pagePath));
     m_window->editor().moveCursor(QTextCursor::End);
     QTest::keyClicks(&m_window->editor(), u"<p>new"_qs);
@@ -204,7 +188,7 @@ void TestBrowserView::theCopyIsInThePagesOwnEncoding()
     QFETCH(QStringConverter::Encoding, encoding);
     QTemporaryDir site;
     const QString pagePath = site.filePath(u"page.html"_qs);
-    writeFile(pagePath, before + encoded("<html><head><title>网页</title></head>\r\n", encoding));
+    QVERIFY(writeFile(pagePath, before + encoded("<html><head><title>网页</title></head>\r\n", encoding)));
     QVERIFY(m_window->documentCommands().openFile(pagePath));
     pressF12();
     QCOMPARE(m_platform->openedInBrowser.size(), 1);
@@ -230,7 +214,7 @@ void TestBrowserView::aStyleSheetIsShownAsItIs()
     QTemporaryDir site;
     const QString sheetPath = site.filePath(u"site.CSS"_qs);
     const QByteArray sheet = "body { background: url(pics/back.png); }\r\n";
-    writeFile(sheetPath, sheet);
+    QVERIFY(writeFile(sheetPath, sheet));
     QVERIFY(m_window->documentCommands().openFile(sheetPath));
 
     pressF12();
@@ -284,7 +268,7 @@ void TestBrowserView::copiesOfRunsLongPastAreRemoved()
     const QString unrelated = m_temp.filePath(u"other-old"_qs);
     for (const QString &folder : {old, recent, unrelated}) {
         QVERIFY(QDir().mkpath(folder));
-        writeFile(folder + u"/page.html"_qs, "<p>");
+        QVERIFY(writeFile(folder + u"/page.html"_qs, "<p>"));
     }
     const timeval twoDaysAgo{::time(nullptr) - 2 * 24 * 60 * 60, 0};
     const timeval times[2] = {twoDaysAgo, twoDaysAgo};

@@ -5,6 +5,7 @@
 #include "document/pagecodec.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
+#include "testfiles.h"
 #include "pagebytes.h"
 #include "platform/filefilter.h"
 #include "producttexts.h"
@@ -56,11 +57,9 @@ private slots:
     void fileDialogFilter();
 
 private:
-    QByteArray readFile(const QString &path) const;
     // Opens the bytes as a file through "打开"; false when the open failed.
     bool openBytes(const QByteArray &bytes);
     QString pane(int index) const { return m_window->statusPanes().paneText(index); }
-    void writeFile(const QString &path, const QByteArray &bytes) const;
     QString path(const QString &name) const { return m_folder->filePath(name); }
 
     FakePlatform *m_platform = nullptr;
@@ -81,21 +80,6 @@ void TestDocumentCommands::cleanup()
     delete m_window;
     delete m_platform;
     delete m_folder;
-}
-
-QByteArray TestDocumentCommands::readFile(const QString &path) const
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
-void TestDocumentCommands::writeFile(const QString &path, const QByteArray &bytes) const
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 void TestDocumentCommands::newDocument_data()
@@ -156,7 +140,7 @@ void TestDocumentCommands::saveWritesGbkWithCrLf()
 
 void TestDocumentCommands::savingAnEmptyTextGivesAnEmptyFile()
 {
-    writeFile(path(u"old.html"_qs), "old contents");
+    QVERIFY(writeFile(path(u"old.html"_qs), "old contents"));
     m_window->editor().replaceAllText(QString());
     m_platform->files = {path(u"old.html"_qs)};
     m_window->commands().run(u"save"_qs);
@@ -175,7 +159,7 @@ void TestDocumentCommands::saveDoesNotClearTheModifiedFlag()
 
 void TestDocumentCommands::theFileNameTravelsFromOpenToSave()
 {
-    writeFile(path(u"in.asp"_qs), "<% x %>");
+    QVERIFY(writeFile(path(u"in.asp"_qs), "<% x %>"));
     m_platform->answers = {Answer::No};
     m_platform->files = {path(u"in.asp"_qs), std::nullopt, std::nullopt};
     m_window->commands().run(u"open"_qs);
@@ -221,7 +205,7 @@ void TestDocumentCommands::openKeepsEveryByte()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, saved);
-    writeFile(path(u"in.html"_qs), bytes);
+    QVERIFY(writeFile(path(u"in.html"_qs), bytes));
     m_platform->answers = {Answer::No};
     m_platform->files = {path(u"in.html"_qs), path(u"out.html"_qs)};
     m_window->commands().run(u"open"_qs);
@@ -246,7 +230,7 @@ void TestDocumentCommands::randomFilesSurviveOpenAndSave()
         QByteArray bytes = start;
         for (int length = random.bounded(0, 2000); length > 0; --length)
             bytes += char(random.bounded(256));
-        writeFile(path(u"in.bin"_qs), bytes);
+        QVERIFY(writeFile(path(u"in.bin"_qs), bytes));
         m_platform->answers = {Answer::No};
         m_platform->files = {path(u"in.bin"_qs), path(u"out.bin"_qs)};
         m_window->commands().run(u"open"_qs);
@@ -259,7 +243,8 @@ void TestDocumentCommands::randomFilesSurviveOpenAndSave()
 
 bool TestDocumentCommands::openBytes(const QByteArray &bytes)
 {
-    writeFile(path(u"in.html"_qs), bytes);
+    if (!writeFile(path(u"in.html"_qs), bytes))
+        return false;
     m_platform->answers = {Answer::No};
     m_platform->files = {path(u"in.html"_qs)};
     m_window->commands().run(u"open"_qs);
@@ -478,7 +463,7 @@ void TestDocumentCommands::failedSaveIsReportedAndKeepsTheOldFile_data()
 void TestDocumentCommands::failedSaveIsReportedAndKeepsTheOldFile()
 {
     QFETCH(QString, target);
-    writeFile(path(u"plain.txt"_qs), "keep me");
+    QVERIFY(writeFile(path(u"plain.txt"_qs), "keep me"));
     QVERIFY(QDir(m_folder->path()).mkdir(u"folder"_qs));
     m_platform->files = {path(target)};
     QVERIFY(!m_window->documentCommands().saveDocument());

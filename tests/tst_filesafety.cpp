@@ -3,6 +3,7 @@
 #include "document/pagefile.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,31 +60,17 @@ struct stat statusOf(const QString &path)
     return status;
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-void makeSocket(const QString &path)
+// False when no socket could be made there.
+[[nodiscard]] bool makeSocket(const QString &path)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address {};
     address.sun_family = AF_UNIX;
     const QByteArray native = QFile::encodeName(path);
     qstrncpy(address.sun_path, native.constData(), sizeof address.sun_path);
-    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
-        qFatal("cannot bind a socket at %s", native.constData());
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
     ::close(fd);
+    return bound;
 }
 
 QString run(const QString &program, const QStringList &arguments)
@@ -203,7 +190,7 @@ void TestFileSafety::openRefusesWhatIsNotAPage()
     QFETCH(QString, target);
     QFETCH(QString, reason);
     QCOMPARE(::mkfifo(QFile::encodeName(path(u"pipe"_qs)).constData(), 0644), 0);
-    makeSocket(path(u"socket"_qs));
+    QVERIFY(makeSocket(path(u"socket"_qs)));
     QVERIFY(QDir(m_folder->path()).mkdir(u"folder"_qs));
     {
         QFile huge(path(u"huge.html"_qs));
@@ -238,7 +225,7 @@ void TestFileSafety::saveRefusesPipesAndSockets()
     QFETCH(QString, target);
     QFETCH(QString, reason);
     QCOMPARE(::mkfifo(QFile::encodeName(path(u"pipe"_qs)).constData(), 0644), 0);
-    makeSocket(path(u"socket"_qs));
+    QVERIFY(makeSocket(path(u"socket"_qs)));
     const mode_t kindBefore = statusOf(path(target)).st_mode & S_IFMT;
     m_window->editor().replaceAllText(u"text"_qs);
     m_platform->files = {path(target)};
@@ -255,7 +242,7 @@ void TestFileSafety::saveRefusesPipesAndSockets()
 
 void TestFileSafety::saveKeepsTheOtherHardLinks()
 {
-    writeFile(path(u"page.html"_qs), "old");
+    QVERIFY(writeFile(path(u"page.html"_qs), "old"));
     QCOMPARE(::link(QFile::encodeName(path(u"page.html"_qs)).constData(),
                     QFile::encodeName(path(u"other name.html"_qs)).constData()), 0);
     const ino_t inode = statusOf(path(u"page.html"_qs)).st_ino;
@@ -273,7 +260,7 @@ void TestFileSafety::saveKeepsOwnerModeAndAttributes()
     if (::geteuid() != 0)
         QSKIP("giving a file to another owner needs root");
     const QString page = path(u"shared.html"_qs);
-    writeFile(page, "old");
+    QVERIFY(writeFile(page, "old"));
     const QByteArray native = QFile::encodeName(page);
     QCOMPARE(::chown(native.constData(), otherUser, otherGroup + 1), 0);
     QCOMPARE(::chmod(native.constData(), 02640), 0);
@@ -300,7 +287,7 @@ void TestFileSafety::saveKeepsOwnerModeAndAttributes()
 void TestFileSafety::saveThroughASymbolicLink()
 {
     QVERIFY(QDir(m_folder->path()).mkdir(u"real"_qs));
-    writeFile(path(u"real/page.html"_qs), "old");
+    QVERIFY(writeFile(path(u"real/page.html"_qs), "old"));
     QVERIFY(QFile::link(path(u"real/page.html"_qs), path(u"link.html"_qs)));
     m_window->editor().replaceAllText(u"new"_qs);
     m_platform->files = {path(u"link.html"_qs)};
@@ -335,7 +322,7 @@ void TestFileSafety::savedByAnotherUser()
         QSKIP("running a save as another user needs root");
     QVERIFY(QDir(m_folder->path()).mkdir(u"site"_qs));
     const QString page = path(u"site/page.html"_qs);
-    writeFile(page, "old bytes");
+    QVERIFY(writeFile(page, "old bytes"));
     QCOMPARE(::chown(QFile::encodeName(page).constData(), fileOwner, fileOwner), 0);
     QCOMPARE(::chmod(QFile::encodeName(page).constData(), fileMode), 0);
     QCOMPARE(::chmod(QFile::encodeName(path(u"site"_qs)).constData(), folderMode), 0);
@@ -370,7 +357,7 @@ void TestFileSafety::failedSaveKeepsTheOldFile()
     QFETCH(bool, hardLinked);
     const QString page = path(u"page.html"_qs);
     const QByteArray old(3000, 'o');
-    writeFile(page, old);
+    QVERIFY(writeFile(page, old));
     if (hardLinked) {
         QCOMPARE(::link(QFile::encodeName(page).constData(),
                         QFile::encodeName(path(u"link.html"_qs)).constData()), 0);

@@ -4,6 +4,7 @@
 #include "document/recoverycopy.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,13 +29,6 @@ std::optional<RecoveredPage> readCopy(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return parseRecoveryFile(file.readAll());
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
 }
 
 } // namespace
@@ -176,7 +170,7 @@ void TestRecoveryCopy::unsavedTextHasACopy()
 void TestRecoveryCopy::aCopyKeepsThePagesEncoding()
 {
     const QString page = m_state->filePath(u"utf8.html"_qs);
-    writeFile(page, "\xEF\xBB\xBF<p>caf\xC3\xA9</p>");
+    QVERIFY(writeFile(page, "\xEF\xBB\xBF<p>caf\xC3\xA9</p>"));
     MainWindow &window = startEditor();
     m_platform->answers = {Answer::No};
     m_platform->files = {page};
@@ -202,7 +196,7 @@ void TestRecoveryCopy::settledTextHasNone()
 {
     QFETCH(QString, command);
     const QString page = m_state->filePath(u"page.html"_qs);
-    writeFile(page, "<p>on disk</p>");
+    QVERIFY(writeFile(page, "<p>on disk</p>"));
     MainWindow &window = startEditor();
     window.editor().insertAtSelection(u"unsaved"_qs);
     const QString path = window.recoveryCopy()->copyPath();
@@ -271,8 +265,8 @@ void TestRecoveryCopy::aCopyLeftBehindIsOfferedOnce()
     const QString lost = u"<p>lost\u00A0work</p>\n"_qs + escapedBytes();
     QVERIFY(QDir().mkpath(folder()));
     // A dead editor's copy: its lock file is there but nobody holds the lock.
-    writeFile(folder() + u"/999999-old.page"_qs, recoveryFileBytes(lost, PageEncoding::Utf8));
-    writeFile(folder() + u"/999999-old.lock"_qs, {});
+    QVERIFY(writeFile(folder() + u"/999999-old.page"_qs, recoveryFileBytes(lost, PageEncoding::Utf8)));
+    QVERIFY(writeFile(folder() + u"/999999-old.lock"_qs, {}));
 
     m_platform->answers = {answer};
     MainWindow &window = startEditor();
@@ -301,7 +295,7 @@ void TestRecoveryCopy::aCopyLeftBehindIsOfferedOnce()
 void TestRecoveryCopy::aLiveEditorsCopyIsLeftAlone()
 {
     QVERIFY(QDir().mkpath(folder()));
-    writeFile(folder() + u"/1-live.page"_qs, recoveryFileBytes(u"someone else's"_qs, PageEncoding::Gbk));
+    QVERIFY(writeFile(folder() + u"/1-live.page"_qs, recoveryFileBytes(u"someone else's"_qs, PageEncoding::Gbk)));
     const int lock = ::open(QFile::encodeName(folder() + u"/1-live.lock"_qs).constData(),
                             O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     QCOMPARE(::flock(lock, LOCK_EX | LOCK_NB), 0);
@@ -314,7 +308,7 @@ void TestRecoveryCopy::aLiveEditorsCopyIsLeftAlone()
 void TestRecoveryCopy::aLockWithoutACopyIsCleared()
 {
     QVERIFY(QDir().mkpath(folder()));
-    writeFile(folder() + u"/999999-died-early.lock"_qs, {});
+    QVERIFY(writeFile(folder() + u"/999999-died-early.lock"_qs, {}));
     startEditor();
     QVERIFY(m_platform->questions.isEmpty());
     QCOMPARE(filesInFolder(), QStringList());
@@ -323,7 +317,7 @@ void TestRecoveryCopy::aLockWithoutACopyIsCleared()
 void TestRecoveryCopy::aDamagedCopyIsSetAside()
 {
     QVERIFY(QDir().mkpath(folder()));
-    writeFile(folder() + u"/999999-old.page"_qs, "not a copy");
+    QVERIFY(writeFile(folder() + u"/999999-old.page"_qs, "not a copy"));
     MainWindow &window = startEditor();
     QVERIFY(m_platform->questions.isEmpty());
     QCOMPARE(m_platform->errors.size(), 1);
@@ -334,7 +328,7 @@ void TestRecoveryCopy::aDamagedCopyIsSetAside()
 
 void TestRecoveryCopy::anUnwritableFolderIsReportedOnce()
 {
-    writeFile(folder(), "a file where the folder should be");
+    QVERIFY(writeFile(folder(), "a file where the folder should be"));
     MainWindow &window = startEditor();
     window.editor().insertAtSelection(u"one"_qs);
     QTRY_COMPARE(m_platform->errors.size(), 1);

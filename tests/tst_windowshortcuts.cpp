@@ -3,6 +3,7 @@
 #include "dialogtesting.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
+#include "testfiles.h"
 
 #include <QAction>
 #include <QFile>
@@ -36,12 +37,6 @@ struct Outcome {
 
     bool operator==(const Outcome &) const = default;
 };
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -112,7 +107,7 @@ void TestWindowShortcuts::keyDoesWhatTheMenuItemDoes()
             QVERIFY2(action, qPrintable(menuItem));
             action->trigger();
         }
-        Outcome outcome{window->editor().getAllText(), {}, {}, readAll(written), window->isVisible()};
+        Outcome outcome{window->editor().getAllText(), {}, {}, readFile(written), window->isVisible()};
         for (const FakePlatform::Question &question : std::as_const(platform.questions))
             outcome.questions << question.text;
         for (const FileDialogRequest &request : std::as_const(platform.fileRequests))
@@ -123,7 +118,8 @@ void TestWindowShortcuts::keyDoesWhatTheMenuItemDoes()
     QCOMPARE(outcomes[0].questions.size(), questions);
     QCOMPARE(outcomes[0].fileDialogs, fileDialogs);
     QCOMPARE(outcomes[0].windowOpen, windowOpen);
-    QCOMPARE(outcomes[0].written.isEmpty(), fileDialogs.value(0) != FileDialogKind::Save);
+    // Only a save leaves a file behind.
+    QCOMPARE(outcomes[0].written == "<unreadable>", fileDialogs.value(0) != FileDialogKind::Save);
     QCOMPARE(outcomes[0].text, outcomes[1].text);
     QCOMPARE(outcomes[0].questions, outcomes[1].questions);
     QCOMPARE(outcomes[0].fileDialogs, outcomes[1].fileDialogs);
