@@ -124,6 +124,9 @@ private slots:
     void saveKeepsTheOtherHardLinks();
     void saveKeepsOwnerModeAndAttributes();
     void saveThroughASymbolicLink();
+    void saveThroughALinkToNothing();
+    void saveThroughALinkLoop();
+    void saveLeavesOutTheFoldersDefaultAcl();
     void savedByAnotherUser_data();
     void savedByAnotherUser();
     void failedSaveKeepsTheOldFile_data();
@@ -294,6 +297,45 @@ void TestFileSafety::saveThroughASymbolicLink()
     QVERIFY(m_window->documentCommands().saveDocument());
     QVERIFY(QFileInfo(path(u"link.html"_qs)).isSymLink());
     QCOMPARE(readFile(path(u"real/page.html"_qs)), QByteArray("new"));
+}
+
+// A link whose file does not exist yet: Save makes that file, and the link stays a link.
+void TestFileSafety::saveThroughALinkToNothing()
+{
+    QVERIFY(QFile::link(path(u"later.html"_qs), path(u"link.html"_qs)));
+    m_window->editor().replaceAllText(u"new"_qs);
+    m_platform->files = {path(u"link.html"_qs)};
+    QVERIFY(m_window->documentCommands().saveDocument());
+    QVERIFY(QFileInfo(path(u"link.html"_qs)).isSymLink());
+    QCOMPARE(readFile(path(u"later.html"_qs)), QByteArray("new"));
+}
+
+void TestFileSafety::saveThroughALinkLoop()
+{
+    QVERIFY(QFile::link(path(u"b.html"_qs), path(u"a.html"_qs)));
+    QVERIFY(QFile::link(path(u"a.html"_qs), path(u"b.html"_qs)));
+    m_window->editor().replaceAllText(u"new"_qs);
+    m_platform->files = {path(u"a.html"_qs)};
+    QVERIFY(!m_window->documentCommands().saveDocument());
+    QCOMPARE(m_platform->errors.size(), 1);
+    QVERIFY2(m_platform->errors[0].text.contains(u"符号链接"_qs), qPrintable(m_platform->errors[0].text));
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             (QStringList{u"a.html"_qs, u"b.html"_qs}));
+    QCOMPARE(m_window->editor().getAllText(), u"new"_qs);
+}
+
+// The temporary file takes the folder's default ACL; the saved file must keep only its own.
+void TestFileSafety::saveLeavesOutTheFoldersDefaultAcl()
+{
+    const QString page = path(u"page.html"_qs);
+    QVERIFY(writeFile(page, "old"));
+    const QString aclBefore = run(u"getfacl"_qs, {u"-cn"_qs, page});
+    QCOMPARE(run(u"setfacl"_qs, {u"-d"_qs, u"-m"_qs, u"u:4400:rwx"_qs, m_folder->path()}), QString());
+    m_window->editor().replaceAllText(u"new"_qs);
+    m_platform->files = {page};
+    QVERIFY(m_window->documentCommands().saveDocument());
+    QCOMPARE(readFile(page), QByteArray("new"));
+    QCOMPARE(run(u"getfacl"_qs, {u"-cn"_qs, page}), aclBefore);
 }
 
 void TestFileSafety::savedByAnotherUser_data()
