@@ -417,7 +417,7 @@ int main(int argc, char *argv[])
         for (int i = 0; i < pageRuns; ++i) {
             // Each open starts from the start page, as a user's first open does, so the figure
             // does not include freeing the page opened before.
-            window.documentCommands().newDocument(DocumentCommands::Page::Html);
+            window.documentCommands().newDocument(DocumentCommands::PageKind::Html);
             waitUntilIdle(window);
             QElapsedTimer timer;
             timer.start();
@@ -500,7 +500,7 @@ int main(int argc, char *argv[])
         Figures openUtf8{u"open the same text as UTF-8 to idle"_qs, {}};
         for (int i = 0; i < runs; ++i) {
             for (auto [page, figures] : {std::pair{gbkPage, &openGbk}, std::pair{utf8Page, &openUtf8}}) {
-                window.documentCommands().newDocument(DocumentCommands::Page::Html);
+                window.documentCommands().newDocument(DocumentCommands::PageKind::Html);
                 waitUntilIdle(window);
                 QElapsedTimer timer;
                 timer.start();

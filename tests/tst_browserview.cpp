@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "document/page.h"
 #include "commands/browserview.h"
 #include "dialogtesting.h"
 #include "document/documentcommands.h"
@@ -168,7 +169,7 @@ void TestBrowserView::f12ShowsTheUnsavedPageWithItsLinksResolving()
     QCOMPARE(readFile(pagePath), onDisk);
     QCOMPARE(QDir(site.path()).entryList(QDir::AllEntries | QDir::Hidden), siteBefore);
     QCOMPARE(m_window->documentCommands().documentModified(), modified);
-    QCOMPARE(m_window->documentCommands().filePath(), QFileInfo(pagePath).absoluteFilePath());
+    QCOMPARE(m_window->page().filePath(), QFileInfo(pagePath).absoluteFilePath());
 }
 
 void TestBrowserView::theCopyIsInThePagesOwnEncoding_data()
@@ -205,7 +206,7 @@ void TestBrowserView::aPageNeverSavedResolvesAgainstHome()
     QCOMPARE(QFileInfo(copy).fileName(), u"未命名.html"_qs);
     const QByteArray shown = readFile(copy);
     const QByteArray base = "<base href=\"" + QUrl::fromLocalFile(QDir::homePath() + u'/').toEncoded() + "\">";
-    QCOMPARE(shown, withBaseFolder(m_window->documentCommands().pageBytes(), QUrl::fromLocalFile(QDir::homePath() + u'/')));
+    QCOMPARE(shown, withBaseFolder(m_window->page().bytes(), QUrl::fromLocalFile(QDir::homePath() + u'/')));
     QVERIFY(shown.startsWith("<html>\r\n<head>" + base + "\r\n<meta"));
 }
 

@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "document/page.h"
 #include "commands/statusbar.h"
 #include "commands/statusupdater.h"
 #include "document/documentcommands.h"
@@ -237,7 +238,7 @@ void TestDocumentCommands::randomFilesSurviveOpenAndSave()
         m_window->commands().run(u"save"_qs);
         // line breaks are the one allowed change
         QCOMPARE(readFile(path(u"out.bin"_qs)),
-                 withCrLfLineBreaks(bytes, m_window->documentCommands().encoding()));
+                 withCrLfLineBreaks(bytes, m_window->page().encoding()));
     }
 }
 
@@ -318,33 +319,33 @@ void TestDocumentCommands::eachEncodingOpensShowsAndSavesWhatIsTyped()
     editor.moveCursor(QTextCursor::End);
     typeText(editor, u"中文"_qs);
     QCOMPARE(this->pane(7), kilobyteText(saved.size()));
-    QCOMPARE(m_window->statusUpdater().byteCount(), saved.size());
+    QCOMPARE(m_window->page().byteCount(), saved.size());
     m_platform->files = {path(u"out.html"_qs)};
     m_window->commands().run(u"save"_qs);
     QCOMPARE(readFile(path(u"out.html"_qs)), saved);
-    QCOMPARE(m_window->documentCommands().pageBytes(), saved);
+    QCOMPARE(m_window->page().bytes(), saved);
     QCOMPARE(this->pane(8), pane);
 }
 
 void TestDocumentCommands::newPagesAndGbkPagesAreGbkAgain()
 {
-    QSignalSpy changes(&m_window->documentCommands(), &DocumentCommands::encodingChanged);
+    QSignalSpy changes(&m_window->page(), &Page::fileChanged);
     QVERIFY(openBytes("\xE7\xBD\x91\xE9\xA1\xB5"));
-    QCOMPARE(m_window->documentCommands().encoding(), PageEncoding::Utf8);
+    QCOMPARE(m_window->page().encoding(), PageEncoding::Utf8);
     QCOMPARE(pane(8), u"UTF-8"_qs);
 
     m_platform->answers = {Answer::No};
     m_window->commands().run(u"newHtml"_qs);
-    QCOMPARE(m_window->documentCommands().encoding(), PageEncoding::Gbk);
+    QCOMPARE(m_window->page().encoding(), PageEncoding::Gbk);
     QCOMPARE(pane(8), QString());
     QCOMPARE(pane(7), u"0.24k"_qs);
     m_window->editor().insertAtSelection(u"网页"_qs);
-    QVERIFY(m_window->documentCommands().pageBytes().endsWith("</html>\r\n\xCD\xF8\xD2\xB3"));
+    QVERIFY(m_window->page().bytes().endsWith("</html>\r\n\xCD\xF8\xD2\xB3"));
 
     QVERIFY(openBytes("\xEF\xBB\xBF"));
     QCOMPARE(pane(8), u"UTF-8 BOM"_qs);
     QVERIFY(openBytes("<p>\xCD\xF8\xD2\xB3\xB1\xE0\xBC\xAD</p>"));
-    QCOMPARE(m_window->documentCommands().encoding(), PageEncoding::Gbk);
+    QCOMPARE(m_window->page().encoding(), PageEncoding::Gbk);
     QCOMPARE(pane(8), QString());
     QCOMPARE(m_window->editor().plainText(), u"<p>网页编辑</p>"_qs);
     QCOMPARE(changes.size(), 4);
@@ -384,7 +385,7 @@ void TestDocumentCommands::badInputOpensAndSavesBack()
     QFETCH(QByteArray, bytes);
     QFETCH(PageEncoding, encoding);
     QVERIFY(openBytes(bytes));
-    QCOMPARE(m_window->documentCommands().encoding(), encoding);
+    QCOMPARE(m_window->page().encoding(), encoding);
     QCOMPARE(pane(8), encodingPaneText(encoding).toString());
     m_platform->files = {path(u"out.html"_qs)};
     m_window->commands().run(u"save"_qs);
@@ -407,7 +408,7 @@ void TestDocumentCommands::randomTextTypedIntoEachKindOfPage()
 {
     QFETCH(QByteArray, bytes);
     QVERIFY(openBytes(bytes));
-    const PageEncoding encoding = m_window->documentCommands().encoding();
+    const PageEncoding encoding = m_window->page().encoding();
     SourceEditor &editor = m_window->editor();
     const QString alphabet = u"ab <>/=\"\t中文网页编辑€é ，。"_qs;
     QRandomGenerator random(11);
@@ -425,31 +426,31 @@ void TestDocumentCommands::randomTextTypedIntoEachKindOfPage()
     m_window->commands().run(u"save"_qs);
     const QByteArray saved = readFile(path(u"out.html"_qs));
     QCOMPARE(saved, PageCodec::encode(text, encoding));
-    QCOMPARE(m_window->statusUpdater().byteCount(), saved.size());
+    QCOMPARE(m_window->page().byteCount(), saved.size());
 
     m_window->editor().replaceAllText(QString());
     QVERIFY(openBytes(saved));
-    QCOMPARE(m_window->documentCommands().encoding(), encoding);
+    QCOMPARE(m_window->page().encoding(), encoding);
     QCOMPARE(editor.plainText(), text);
 }
 
 void TestDocumentCommands::restoredTextIsAnUnsavedPageOfItsEncoding()
 {
     QVERIFY(openBytes("<p>x</p>"));
-    QVERIFY(!m_window->documentCommands().filePath().isEmpty());
-    m_window->documentCommands().restoreText(u"<p>网页</p>\n"_qs, PageEncoding::Utf16Be);
-    QCOMPARE(m_window->documentCommands().encoding(), PageEncoding::Utf16Be);
+    QVERIFY(!m_window->page().filePath().isEmpty());
+    m_window->page().restore(u"<p>网页</p>\n"_qs, PageEncoding::Utf16Be);
+    QCOMPARE(m_window->page().encoding(), PageEncoding::Utf16Be);
     QVERIFY(m_window->documentCommands().documentModified());
-    QVERIFY(m_window->documentCommands().filePath().isEmpty());
+    QVERIFY(m_window->page().filePath().isEmpty());
     QCOMPARE(pane(8), u"UTF-16BE"_qs);
     const QByteArray expected = QByteArray("\xFE\xFF") + utf16(u"<p>网页</p>\r\n"_qs, PageEncoding::Utf16Be);
-    QCOMPARE(m_window->documentCommands().pageBytes(), expected);
+    QCOMPARE(m_window->page().bytes(), expected);
     QCOMPARE(pane(7), kilobyteText(expected.size()));
     const qsizetype asked = m_platform->questions.size();
     m_platform->answers = {Answer::Cancel};
     m_window->commands().run(u"newHtml"_qs);
     QCOMPARE(m_platform->questions.size(), asked + 1); // the restored page is not thrown away unasked
-    QCOMPARE(m_window->documentCommands().encoding(), PageEncoding::Utf16Be);
+    QCOMPARE(m_window->page().encoding(), PageEncoding::Utf16Be);
 }
 
 void TestDocumentCommands::failedSaveIsReportedAndKeepsTheOldFile_data()

@@ -2,6 +2,7 @@
 #include "app/fonts.h"
 #include "app/layout.h"
 #include "app/mainwindow.h"
+#include "document/page.h"
 #include "document/documentcommands.h"
 #include "document/pagecodec.h"
 #include "editor/sourceeditor.h"
@@ -244,7 +245,7 @@ void TestMainWindow::pageGivenOnTheCommandLine()
         QCOMPARE(platform.errors[0].text, error.arg(path));
     }
     QVERIFY(platform.questions.isEmpty());
-    QCOMPARE(window.documentCommands().filePath(), argument == u"page.html" ? path : QString());
+    QCOMPARE(window.page().filePath(), argument == u"page.html" ? path : QString());
     platform.answers = {Answer::No};
 }
 

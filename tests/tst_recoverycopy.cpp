@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "document/page.h"
 #include "document/documentcommands.h"
 #include "document/pagecodec.h"
 #include "document/recoverycopy.h"
@@ -175,7 +176,7 @@ void TestRecoveryCopy::aCopyKeepsThePagesEncoding()
     m_platform->answers = {Answer::No};
     m_platform->files = {page};
     window.commands().run(u"open"_qs);
-    QCOMPARE(window.documentCommands().encoding(), PageEncoding::Utf8Bom);
+    QCOMPARE(window.page().encoding(), PageEncoding::Utf8Bom);
     window.editor().insertAtSelection(u"中"_qs);
     const QString path = window.recoveryCopy()->copyPath();
     QTRY_VERIFY(QFile::exists(path));
@@ -278,8 +279,8 @@ void TestRecoveryCopy::aCopyLeftBehindIsOfferedOnce()
     const QString ownCopy = QFileInfo(window.recoveryCopy()->copyPath()).fileName();
     if (answer == Answer::Yes) {
         QCOMPARE(window.editor().plainText(), lost);
-        QCOMPARE(window.documentCommands().encoding(), PageEncoding::Utf8);
-        QVERIFY(window.documentCommands().filePath().isEmpty());
+        QCOMPARE(window.page().encoding(), PageEncoding::Utf8);
+        QVERIFY(window.page().filePath().isEmpty());
         // Still unsaved, so the save question guards it and a copy of this editor keeps it.
         QVERIFY(window.documentCommands().documentModified());
         QTRY_COMPARE(filesInFolder(), (QStringList{ownCopy.chopped(5) + u".lock"_qs, ownCopy}));

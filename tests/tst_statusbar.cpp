@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "document/page.h"
 #include "commands/statusbar.h"
 #include "commands/statusupdater.h"
 #include "document/documentcommands.h"
@@ -56,7 +57,7 @@ QStringList TestStatusBar::panes(const MainWindow &window)
 // caret after the text has changed, so the caret line shown is where the change found it.
 QStringList TestStatusBar::shownFigures(const MainWindow &window, CaretLine caretLine)
 {
-    QStringList figures{QString::number(window.statusUpdater().byteCount()),
+    QStringList figures{QString::number(window.page().byteCount()),
                         window.statusPanes().paneText(7), window.statusPanes().paneText(1)};
     if (caretLine == CaretLine::Checked)
         figures << window.statusPanes().paneText(3);
@@ -66,7 +67,7 @@ QStringList TestStatusBar::shownFigures(const MainWindow &window, CaretLine care
 QStringList TestStatusBar::expectedFigures(const MainWindow &window, CaretLine caretLine)
 {
     const SourceEditor &editor = window.editor();
-    const qsizetype bytes = PageCodec::encodedLength(editor.plainText(), window.documentCommands().encoding());
+    const qsizetype bytes = PageCodec::encodedLength(editor.plainText(), window.page().encoding());
     QStringList figures{QString::number(bytes), kilobyteText(bytes),
                         QString::number(editor.lineCount())};
     if (caretLine == CaretLine::Checked)
@@ -124,7 +125,7 @@ void TestStatusBar::typingIntoEmptyDocument()
     QCOMPARE(window.statusPanes().paneText(7), u"0k"_qs);
     QCOMPARE(window.statusPanes().paneText(1), u"1"_qs);
     QCOMPARE(window.statusPanes().paneText(3), u"0"_qs);
-    QCOMPARE(window.statusUpdater().byteCount(), 1);
+    QCOMPARE(window.page().byteCount(), 1);
 }
 
 void TestStatusBar::movingTheCaretChangesNothing()
@@ -194,7 +195,7 @@ void TestStatusBar::byteCountFollowsRandomEdits()
     FakePlatform platform;
     MainWindow window(platform);
     SourceEditor &editor = window.editor();
-    window.documentCommands().restoreText(editor.plainText(), encoding);
+    window.page().restore(editor.plainText(), encoding);
     QRandomGenerator random(20240613);
     const QString alphabet = u"ab <>\t\n\n砚舟€\u00A0\u2028"_qs + QChar(PageCodec::byteEscape(0x81))
         + u"😀"_qs;
@@ -294,9 +295,9 @@ void TestStatusBar::encodingPane()
     QFETCH(qsizetype, bytes);
     FakePlatform platform;
     MainWindow window(platform);
-    window.documentCommands().restoreText(u"<p>网页</p>\n"_qs.repeated(40), encoding);
+    window.page().restore(u"<p>网页</p>\n"_qs.repeated(40), encoding);
     QCOMPARE(window.statusPanes().paneText(8), pane);
-    QCOMPARE(window.statusUpdater().byteCount(), bytes);
+    QCOMPARE(window.page().byteCount(), bytes);
     QCOMPARE(window.statusPanes().paneText(7), kilobyteText(bytes));
     QCOMPARE(shownFigures(window), expectedFigures(window));
     platform.answers = {Answer::No};
@@ -320,7 +321,7 @@ void TestStatusBar::panesKeepTheirWidthsAndTheEncodingShowsWhole()
     for (int i = 0; i < StatusBar::paneCount; ++i)
         QCOMPARE(pane(i)->width(), designed[i]);
 
-    window.documentCommands().restoreText(u"<p>"_qs, PageEncoding::Utf8Bom);
+    window.page().restore(u"<p>"_qs, PageEncoding::Utf8Bom);
     QTRY_VERIFY(pane(8)->width() >= pane(8)->sizeHint().width());
     QVERIFY(pane(8)->width() > 55);
     QCOMPARE(pane(7)->width(), 55);
@@ -352,10 +353,10 @@ void TestStatusBar::byteCountAfterWholeTextReplaced()
     QFETCH(PageEncoding, encoding);
     FakePlatform platform;
     MainWindow window(platform);
-    window.documentCommands().restoreText(QString(), encoding);
+    window.page().restore(QString(), encoding);
     window.editor().replaceAllText(text);
     QCOMPARE(shownFigures(window), expectedFigures(window));
-    window.documentCommands().newDocument(DocumentCommands::Page::Css);
+    window.documentCommands().newDocument(DocumentCommands::PageKind::Css);
     QCOMPARE(shownFigures(window), expectedFigures(window));
 }
 

@@ -10,6 +10,7 @@
 #include "commands/viewcommands.h"
 #include "dialogs/elementdialogcommands.h"
 #include "document/documentcommands.h"
+#include "document/page.h"
 #include "document/pages.h"
 #include "document/recoverycopy.h"
 #include "editor/sourceeditor.h"
@@ -64,15 +65,18 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     m_referencePanel->setGeometry(designReferencePanelGeometry);
     m_editor = new SourceEditor(client);
     m_editor->setGeometry(designEditorGeometry);
-    m_findBar = new FindBar(*m_editor, client);
+    // Made after the editor's parent, so the page is destroyed after the view that shows it.
+    m_page = new Page(this);
+    m_page->showIn(*m_editor);
+    m_findBar = new FindBar(*m_page, *m_editor, client);
     connect(m_findBar, &FindBar::placementChanged, this, &MainWindow::applyLayout);
     m_browserView = std::make_unique<BrowserView>(m_platform);
     m_statusBar = new StatusBar(this);
     m_statusBar->setFixedWidth(designStatusBarWidth);
     setStatusBar(m_statusBar);
 
-    m_document = new DocumentCommands(*m_editor, m_mainFileDialog, this);
-    m_statusUpdater = new StatusUpdater(*m_editor, *m_statusBar, *m_document, this);
+    m_document = new DocumentCommands(*m_page, m_platform, m_mainFileDialog, this);
+    m_statusUpdater = new StatusUpdater(*m_page, *m_editor, *m_statusBar, this);
     buildMenus(*this, m_commands);
     defineFileCommands();
     defineViewCommands(m_commands, *m_editor, m_mainFileDialog, m_platform);
@@ -95,7 +99,10 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
              (screenSize.height() - designSize.height()) / 2);
     }
 
+    // The start page goes in as if typed, which sets the modified flag; the page itself starts with
+    // no changes of the user's own.
     insertSnippet(*m_editor, startPage);
+    m_page->settle();
     m_editor->setFocus();
 }
 
@@ -103,10 +110,10 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::defineFileCommands()
 {
-    using Page = DocumentCommands::Page;
-    m_commands.define(Command::newHtml, [this] { m_document->newDocument(Page::Html); });
-    m_commands.define(Command::newAsp, [this] { m_document->newDocument(Page::Asp); });
-    m_commands.define(Command::newCss, [this] { m_document->newDocument(Page::Css); });
+    using Kind = DocumentCommands::PageKind;
+    m_commands.define(Command::newHtml, [this] { m_document->newDocument(Kind::Html); });
+    m_commands.define(Command::newAsp, [this] { m_document->newDocument(Kind::Asp); });
+    m_commands.define(Command::newCss, [this] { m_document->newDocument(Kind::Css); });
     m_commands.define(Command::open, [this] { m_document->openDocument(); });
     m_commands.define(Command::save, [this] { m_document->saveDocument(); });
     m_commands.define(Command::exit, [this] { closeMainWindow(); });
@@ -119,7 +126,7 @@ void MainWindow::defineFindAndViewCommands()
     m_commands.define(Command::findNext, [this] { m_findBar->findNext(); });
     m_commands.define(Command::findPrevious, [this] { m_findBar->findPrevious(); });
     m_commands.define(Command::viewInBrowser, [this] {
-        m_browserView->show(m_document->pageBytes(), m_document->filePath());
+        m_browserView->show(m_page->bytes(), m_page->filePath());
     });
 }
 
@@ -158,7 +165,7 @@ void MainWindow::keepRecoveryCopies()
 
 void MainWindow::keepRecoveryCopies(const QString &folder)
 {
-    m_recoveryCopy = new RecoveryCopy(*m_editor, *m_document, m_platform, folder, this);
+    m_recoveryCopy = new RecoveryCopy(*m_page, m_platform, folder, this);
     QTimer::singleShot(0, m_recoveryCopy, &RecoveryCopy::offerLeftCopy);
 }
 

@@ -11,6 +11,7 @@ class BrowserView;
 class DocumentCommands;
 class FindBar;
 class MarkupToolbar;
+class Page;
 class Platform;
 class RecoveryCopy;
 class ReferencePanel;
@@ -30,6 +31,7 @@ public:
 
     CommandRouter &commands() { return m_commands; }
     MainFileDialog &mainFileDialog() { return m_mainFileDialog; }
+    Page &page() const { return *m_page; }
     DocumentCommands &documentCommands() const { return *m_document; }
     SourceEditor &editor() const { return *m_editor; }
     MarkupToolbar &markupToolbar() const { return *m_markupToolbar; }
@@ -64,6 +66,7 @@ private:
     MarkupToolbar *m_markupToolbar = nullptr;
     ReferencePanel *m_referencePanel = nullptr;
     SourceEditor *m_editor = nullptr;
+    Page *m_page = nullptr;
     StatusBar *m_statusBar = nullptr;
     DocumentCommands *m_document = nullptr;
     StatusUpdater *m_statusUpdater = nullptr;

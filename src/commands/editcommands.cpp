@@ -5,8 +5,6 @@
 #include "router/commandnames.h"
 #include "router/commandrouter.h"
 
-#include <QTextCursor>
-
 namespace {
 
 using EditCommand = SourceEditor::EditCommand;
@@ -19,10 +17,7 @@ void selectAllByLength(SourceEditor &editor)
 // The range form: from the first character to the end of the text.
 void selectAllByRange(SourceEditor &editor)
 {
-    QTextCursor cursor = editor.textCursor();
-    cursor.setPosition(0);
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    editor.setTextCursor(cursor);
+    editor.selectRange(0, editor.textLength());
 }
 
 } // namespace
@@ -33,16 +28,9 @@ void defineEditCommands(CommandRouter &commands, SourceEditor &editor)
     commands.define(Command::cut, [&editor] { editor.sendEditCommand(EditCommand::Cut); });
     commands.define(Command::copy, [&editor] { editor.sendEditCommand(EditCommand::Copy); });
     commands.define(Command::paste, [&editor] { editor.sendEditCommand(EditCommand::Paste); });
-    commands.define(Command::deleteSelection, [&editor] { deleteSelection(editor); });
+    commands.define(Command::deleteSelection, [&editor] { editor.deleteSelection(); });
     commands.define(Command::selectAllByLength, [&editor] { selectAllByLength(editor); });
     commands.define(Command::selectAllByRange, [&editor] { selectAllByRange(editor); });
-}
-
-void deleteSelection(SourceEditor &editor)
-{
-    QTextCursor cursor = editor.textCursor();
-    cursor.removeSelectedText();
-    editor.setTextCursor(cursor);
 }
 
 EditMenuState editMenuState(const SourceEditor &editor, const Platform &platform)

@@ -7,10 +7,6 @@ class SourceEditor;
 // Defines undo, cut, copy, paste, delete, selectAllByLength and selectAllByRange.
 void defineEditCommands(CommandRouter &commands, SourceEditor &editor);
 
-// Removes the selection, as a step undo takes back; the clipboard is not touched, so whatever
-// another program put there stays.
-void deleteSelection(SourceEditor &editor);
-
 // Which edit menu items the right button enables: undo when there is something to undo, paste
 // when the clipboard holds text, cut, copy and delete when text is selected.
 struct EditMenuState {

@@ -1,5 +1,6 @@
 #include "commands/findbar.h"
 
+#include "document/page.h"
 #include "editor/sourceeditor.h"
 
 #include <algorithm>
@@ -54,8 +55,9 @@ bool isEnter(const QKeyEvent *key)
 
 } // namespace
 
-FindBar::FindBar(SourceEditor &editor, QWidget *parent)
+FindBar::FindBar(Page &page, SourceEditor &editor, QWidget *parent)
     : QFrame(parent)
+    , m_page(page)
     , m_editor(editor)
 {
     setObjectName(u"findBar"_qs);
@@ -135,7 +137,7 @@ FindBar::FindBar(SourceEditor &editor, QWidget *parent)
     m_recountAfterEdits.setInterval(recountDelayMilliseconds);
     m_recountAfterEdits.setSingleShot(true);
     connect(&m_recountAfterEdits, &QTimer::timeout, this, &FindBar::startCounting);
-    connect(m_editor.document(), &QTextDocument::contentsChanged, this, &FindBar::pageChanged);
+    connect(&m_page, &Page::textChanged, this, &FindBar::pageChanged);
 }
 
 void FindBar::openFind()
@@ -152,7 +154,7 @@ void FindBar::openFindAndReplace()
 
 void FindBar::takeSelectionToFind()
 {
-    const QString selected = m_editor.textCursor().selectedText();
+    const QString selected = m_editor.selectedText();
     // A selection across lines could never be found again: the find field holds one line.
     const auto breaksLine = [](QChar c) {
         return c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
@@ -193,18 +195,18 @@ void FindBar::closeBar()
 
 void FindBar::findNext()
 {
-    find(Direction::Forward, m_editor.textCursor().selectionEnd());
+    find(Direction::Forward, m_editor.selectionEnd());
 }
 
 void FindBar::findPrevious()
 {
-    find(Direction::Backward, m_editor.textCursor().selectionStart());
+    find(Direction::Backward, m_editor.selectionStart());
 }
 
 void FindBar::findAsTyped()
 {
     // The match grows with the word typed, so the search starts where the current one starts.
-    find(Direction::Forward, m_editor.textCursor().selectionStart());
+    find(Direction::Forward, m_editor.selectionStart());
     startCounting();
 }
 
@@ -239,32 +241,24 @@ void FindBar::find(Direction direction, qsizetype from)
 
 void FindBar::showMatch(qsizetype start, qsizetype length)
 {
-    QTextCursor match(m_editor.document());
-    match.setPosition(int(start));
-    match.setPosition(int(start + length), QTextCursor::KeepAnchor);
-    m_editor.setTextCursor(match);
+    m_editor.selectRange(int(start), int(length));
     // The editor hides its selection while the focus is in the bar; the match shows all the same.
-    QTextEdit::ExtraSelection highlight;
-    highlight.cursor = match;
-    highlight.format.setBackground(palette().color(QPalette::Active, QPalette::Highlight));
-    highlight.format.setForeground(palette().color(QPalette::Active, QPalette::HighlightedText));
-    m_editor.setExtraSelections({highlight});
+    m_editor.markRange(int(start), int(length), palette().color(QPalette::Active, QPalette::Highlight),
+                       palette().color(QPalette::Active, QPalette::HighlightedText));
 }
 
 void FindBar::clearMatchHighlight()
 {
-    if (!m_editor.extraSelections().isEmpty())
-        m_editor.setExtraSelections({});
+    m_editor.clearMarks();
 }
 
 void FindBar::replaceOne()
 {
-    const QTextCursor selection = m_editor.textCursor();
-    const qsizetype start = selection.selectionStart();
-    if (selection.selectionEnd() - start == needle().size()
+    const qsizetype start = m_editor.selectionStart();
+    if (m_editor.selectionEnd() - start == needle().size()
         && isMatchAt(pageText(), needle(), start, options()))
         m_editor.insertAtSelection(m_replaceText->text());
-    find(Direction::Forward, m_editor.textCursor().selectionEnd());
+    find(Direction::Forward, m_editor.selectionEnd());
 }
 
 void FindBar::replaceAll()
@@ -277,23 +271,12 @@ void FindBar::replaceAll()
         m_note->setText(u"找不到“%1”"_qs.arg(wanted));
         return;
     }
-    const QString replacement = SourceEditor::withUnixLineBreaks(m_replaceText->text());
-    QTextCursor edit(m_editor.document());
-    edit.beginEditBlock();
-    // From the last match back, so the positions still to come stay where they were found.
-    for (auto start = starts.crbegin(); start != starts.crend(); ++start) {
-        edit.setPosition(int(*start));
-        edit.setPosition(int(*start + wanted.size()), QTextCursor::KeepAnchor);
-        edit.insertText(replacement);
-    }
-    edit.endEditBlock();
+    m_editor.replaceRanges(starts, wanted.size(), m_replaceText->text());
     m_note->setText(u"已替换 %1 处"_qs.arg(starts.size()));
 }
 
 void FindBar::pageChanged()
 {
-    if (m_editor.isChangingFormatOnly())
-        return;
     m_textCurrent = false;
     if (isHidden())
         return;
@@ -346,7 +329,7 @@ void FindBar::countSomeMore()
 const QString &FindBar::pageText()
 {
     if (!m_textCurrent) {
-        m_text = m_editor.rawText();
+        m_text = m_page.rawText();
         m_textCurrent = true;
     }
     return m_text;

@@ -10,6 +10,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
+class Page;
 class SourceEditor;
 
 // The find and replace bar under the editor. It is hidden until opened; whoever places it lays the
@@ -19,7 +20,7 @@ class FindBar : public QFrame
     Q_OBJECT
 
 public:
-    explicit FindBar(SourceEditor &editor, QWidget *parent = nullptr);
+    FindBar(Page &page, SourceEditor &editor, QWidget *parent = nullptr);
 
     // Both take a selection within one line as the text to find.
     void openFind();
@@ -59,6 +60,7 @@ private:
     QString needle() const;
     SearchOptions options() const;
 
+    Page &m_page;
     SourceEditor &m_editor;
     QLineEdit *m_findText = nullptr;
     QLineEdit *m_replaceText = nullptr;

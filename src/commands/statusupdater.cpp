@@ -1,7 +1,7 @@
 #include "commands/statusupdater.h"
 
 #include "commands/statusbar.h"
-#include "document/documentcommands.h"
+#include "document/page.h"
 #include "editor/sourceeditor.h"
 
 namespace {
@@ -32,31 +32,31 @@ QString kilobyteText(qint64 bytes)
     return text + u'k';
 }
 
-StatusUpdater::StatusUpdater(SourceEditor &editor, StatusBar &statusBar, DocumentCommands &document,
-                             QObject *parent)
+StatusUpdater::StatusUpdater(Page &page, SourceEditor &editor, StatusBar &statusBar, QObject *parent)
     : QObject(parent)
+    , m_page(page)
     , m_editor(editor)
     , m_statusBar(statusBar)
-    , m_document(document)
-    , m_byteCount(*editor.document(), [&editor] { return editor.isChangingFormatOnly(); },
-                  [&document] { return document.encoding(); })
 {
-    // The document reports where it changed before the editor reports that it changed, so the
-    // byte count is current when the panes are written.
-    connect(&editor, &SourceEditor::textChanged, this, &StatusUpdater::updateStatusBar);
-    connect(&editor, &SourceEditor::caretPlacedAfterUndo, this, [this] {
+    connect(&page, &Page::textChanged, this, &StatusUpdater::updateStatusBar);
+    const auto showCaretLine = [this] {
         m_statusBar.setPaneText(caretLinePane, QString::number(m_editor.caretLineIndex()));
+    };
+    connect(&editor, &SourceEditor::caretPlacedAfterUndo, this, showCaretLine);
+    // A change of format is a change of the editor's content too, though not of the page's text.
+    connect(&editor, &SourceEditor::formatChanging, this, [showCaretLine](bool changing) {
+        if (!changing)
+            showCaretLine();
     });
-    connect(&document, &DocumentCommands::encodingChanged, this, [this](PageEncoding encoding) {
-        m_statusBar.setPaneText(encodingPane, encodingPaneText(encoding).toString());
-        m_statusBar.setPaneText(sizePane, kilobyteText(m_byteCount.byteCount()));
+    connect(&page, &Page::fileChanged, this, [this] {
+        m_statusBar.setPaneText(encodingPane, encodingPaneText(m_page.encoding()).toString());
+        m_statusBar.setPaneText(sizePane, kilobyteText(m_page.byteCount()));
     });
 }
 
 void StatusUpdater::updateStatusBar()
 {
-    m_statusBar.setPaneText(sizePane, kilobyteText(m_byteCount.byteCount()));
-    m_statusBar.setPaneText(lineCountPane, QString::number(m_editor.lineCount()));
+    m_statusBar.setPaneText(sizePane, kilobyteText(m_page.byteCount()));
+    m_statusBar.setPaneText(lineCountPane, QString::number(m_page.lineCount()));
     m_statusBar.setPaneText(caretLinePane, QString::number(m_editor.caretLineIndex()));
-    m_document.setDocumentModified();
 }

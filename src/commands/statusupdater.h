@@ -1,11 +1,9 @@
 #pragma once
 
-#include "commands/pagebytecount.h"
-
 #include <QObject>
 #include <QString>
 
-class DocumentCommands;
+class Page;
 class SourceEditor;
 class StatusBar;
 
@@ -13,9 +11,8 @@ class StatusBar;
 // at most 13 significant digits and no trailing zeros, then "k". 1536 gives "1.5k".
 QString kilobyteText(qint64 bytes);
 
-// Refreshes the line count, caret line and size panes and marks the document modified after every
-// change of the text. Moving the caret alone changes nothing. The last pane names the page's
-// encoding when it is not GBK.
+// Refreshes the line count, caret line and size panes after every change of the page's text.
+// Moving the caret alone changes nothing. The last pane names the page's encoding when it is not GBK.
 class StatusUpdater : public QObject
 {
     Q_OBJECT
@@ -26,17 +23,12 @@ public:
     static constexpr int sizePane = 7;
     static constexpr int encodingPane = 8;
 
-    StatusUpdater(SourceEditor &editor, StatusBar &statusBar, DocumentCommands &document,
-                  QObject *parent = nullptr);
-
-    // The bytes Save would write for the current text, kept up to date with every change.
-    qsizetype byteCount() const { return m_byteCount.byteCount(); }
+    StatusUpdater(Page &page, SourceEditor &editor, StatusBar &statusBar, QObject *parent = nullptr);
 
     void updateStatusBar();
 
 private:
+    Page &m_page;
     SourceEditor &m_editor;
     StatusBar &m_statusBar;
-    DocumentCommands &m_document;
-    PageByteCount m_byteCount;
 };

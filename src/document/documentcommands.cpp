@@ -2,33 +2,30 @@
 
 #include "document/encodingdetection.h"
 #include "document/mainfiledialog.h"
+#include "document/page.h"
 #include "document/pagecodec.h"
 #include "document/pagefile.h"
 #include "document/pages.h"
-#include "editor/sourceeditor.h"
 #include "platform/platform.h"
 
 #include <QDir>
-#include <QFileInfo>
 
-DocumentCommands::DocumentCommands(SourceEditor &editor, MainFileDialog &fileDialog, QObject *parent)
+DocumentCommands::DocumentCommands(Page &page, Platform &platform, MainFileDialog &fileDialog,
+                                   QObject *parent)
     : QObject(parent)
-    , m_editor(editor)
+    , m_page(page)
+    , m_platform(platform)
     , m_fileDialog(fileDialog)
 {
+    connect(&page, &Page::textChanged, this, &DocumentCommands::setDocumentModified);
 }
 
-Platform &DocumentCommands::platform() const
+const Snippet &DocumentCommands::pageFor(PageKind kind)
 {
-    return m_fileDialog.platform();
-}
-
-const Snippet &DocumentCommands::pageFor(Page page)
-{
-    switch (page) {
-    case Page::Asp: return aspPage;
-    case Page::Css: return cssPage;
-    case Page::Html: break;
+    switch (kind) {
+    case PageKind::Asp: return aspPage;
+    case PageKind::Css: return cssPage;
+    case PageKind::Html: break;
     }
     return startPage;
 }
@@ -37,7 +34,7 @@ bool DocumentCommands::confirmSaveIfModified()
 {
     if (!m_documentModified)
         return false;
-    switch (platform().askYesNoCancel(u"询问"_qs, u"文件已经被修改，是否保存？"_qs)) {
+    switch (m_platform.askYesNoCancel(u"询问"_qs, u"文件已经被修改，是否保存？"_qs)) {
     case Answer::Yes:
         // A save the user asked for that did not happen must not let the text be thrown away.
         return !saveDocument();
@@ -49,14 +46,11 @@ bool DocumentCommands::confirmSaveIfModified()
     return true;
 }
 
-void DocumentCommands::newDocument(Page page)
+void DocumentCommands::newDocument(PageKind kind)
 {
     if (confirmSaveIfModified())
         return;
-    showPage(QString(), PageEncoding::Gbk);
-    insertSnippet(m_editor, pageFor(page));
-    m_filePath.clear();
-    emit textSettled();
+    m_page.startNew(pageFor(kind));
 }
 
 void DocumentCommands::openDocument()
@@ -72,37 +66,13 @@ bool DocumentCommands::openFile(const QString &path)
 {
     const ReadOutcome read = readPageFile(path);
     if (!read.bytes) {
-        platform().reportError(u"打开失败"_qs, u"无法打开文件“%1”：%2"_qs
-                                                  .arg(QDir::toNativeSeparators(path), read.error));
+        m_platform.reportError(u"打开失败"_qs, u"无法打开文件“%1”：%2"_qs
+                                                   .arg(QDir::toNativeSeparators(path), read.error));
         return false;
     }
     const PageEncoding encoding = detectPageEncoding(*read.bytes);
-    showPage(PageCodec::decode(*read.bytes, encoding), encoding);
-    m_filePath = QFileInfo(path).absoluteFilePath();
-    emit textSettled();
+    m_page.load(PageCodec::decode(*read.bytes, encoding), encoding, path);
     return true;
-}
-
-void DocumentCommands::restoreText(const QString &text, PageEncoding encoding)
-{
-    showPage(text, encoding);
-    m_filePath.clear();
-    setDocumentModified();
-}
-
-void DocumentCommands::showPage(const QString &text, PageEncoding encoding)
-{
-    const bool changed = encoding != m_encoding;
-    // Set before the text changes, so the size counted for the new text is in its encoding.
-    m_encoding = encoding;
-    m_editor.replaceAllText(text);
-    if (changed)
-        emit encodingChanged(encoding);
-}
-
-QByteArray DocumentCommands::pageBytes() const
-{
-    return PageCodec::encode(m_editor.plainText(), m_encoding);
 }
 
 bool DocumentCommands::saveDocument()
@@ -112,13 +82,12 @@ bool DocumentCommands::saveDocument()
     m_fileDialog.clearFileName();
     if (!confirmed || path.isEmpty())
         return false;
-    const FileOutcome written = writePageFile(path, pageBytes());
+    const FileOutcome written = writePageFile(path, m_page.bytes());
     if (!written.ok) {
-        platform().reportError(u"保存失败"_qs, u"无法保存文件“%1”：%2\n编辑器中的文本没有改变。"_qs
-                                                  .arg(QDir::toNativeSeparators(path), written.error));
+        m_platform.reportError(u"保存失败"_qs, u"无法保存文件“%1”：%2\n编辑器中的文本没有改变。"_qs
+                                                   .arg(QDir::toNativeSeparators(path), written.error));
         return false;
     }
-    m_filePath = QFileInfo(path).absoluteFilePath();
-    emit textSettled();
+    m_page.markSaved(path);
     return true;
 }

@@ -1,8 +1,7 @@
 #include "document/recoverycopy.h"
 
-#include "document/documentcommands.h"
+#include "document/page.h"
 #include "document/pagefile.h"
-#include "editor/sourceeditor.h"
 #include "platform/platform.h"
 
 #include <QCoreApplication>
@@ -213,7 +212,7 @@ struct RecoveryCopy::Writer {
     int lockFd = -1;
     bool lastWriteFailed = false;
 
-    // The texts come as the widget keeps them (SourceEditor::rawText()): the same text always
+    // The texts come as the widget keeps them (Page::rawText()): the same text always
     // gives the same digest, and nothing needs converting before it is compared.
     void settle(const QString &text)
     {
@@ -270,11 +269,9 @@ struct RecoveryCopy::Writer {
     }
 };
 
-RecoveryCopy::RecoveryCopy(SourceEditor &editor, DocumentCommands &document, Platform &platform,
-                           const QString &folder, QObject *parent)
+RecoveryCopy::RecoveryCopy(Page &page, Platform &platform, const QString &folder, QObject *parent)
     : QObject(parent)
-    , m_editor(editor)
-    , m_document(document)
+    , m_page(page)
     , m_platform(platform)
     , m_folder(folder)
     , m_name(u"%1-%2"_qs.arg(QCoreApplication::applicationPid())
@@ -289,8 +286,8 @@ RecoveryCopy::RecoveryCopy(SourceEditor &editor, DocumentCommands &document, Pla
     m_pool.setExpiryTimeout(-1);
     m_quietTimer.setSingleShot(true);
     connect(&m_quietTimer, &QTimer::timeout, this, &RecoveryCopy::writeNow);
-    connect(&editor, &SourceEditor::textChanged, this, &RecoveryCopy::textChanged);
-    connect(&document, &DocumentCommands::textSettled, this, &RecoveryCopy::settle);
+    connect(&page, &Page::textChanged, this, &RecoveryCopy::textChanged);
+    connect(&page, &Page::settled, this, &RecoveryCopy::settle);
     settle();
 }
 
@@ -341,7 +338,7 @@ void RecoveryCopy::settle()
 QString RecoveryCopy::takeText()
 {
     m_changedSinceTaken = false;
-    return m_editor.rawText();
+    return m_page.rawText();
 }
 
 void RecoveryCopy::writeNow()
@@ -349,7 +346,7 @@ void RecoveryCopy::writeNow()
     m_quietTimer.stop();
     if (m_discarded)
         return;
-    m_pool.start([this, raw = takeText(), encoding = m_document.encoding()] {
+    m_pool.start([this, raw = takeText(), encoding = m_page.encoding()] {
         const std::optional<QString> failure = m_writer->update(raw, encoding);
         giveBackFreedMemory(raw.size());
         if (failure) {
@@ -424,7 +421,7 @@ void RecoveryCopy::offerLeftCopy()
         removeLeftCopy(offered);
         return;
     }
-    m_document.restoreText(page->text, page->encoding);
+    m_page.restore(page->text, page->encoding);
     // This editor's own copy takes over before the old one goes, so a crash in between loses nothing.
     writeNow();
     m_pool.start([this, offered] {

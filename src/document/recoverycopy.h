@@ -12,9 +12,8 @@
 #include <memory>
 #include <optional>
 
-class DocumentCommands;
+class Page;
 class Platform;
-class SourceEditor;
 
 // What a recovery copy holds: the text exactly as the editor held it and the page's encoding.
 struct RecoveredPage {
@@ -47,12 +46,11 @@ public:
     static constexpr int quietMilliseconds = 500;
     static constexpr int longestWaitMilliseconds = 3000;
 
-    RecoveryCopy(SourceEditor &editor, DocumentCommands &document, Platform &platform,
-                 const QString &folder, QObject *parent = nullptr);
+    RecoveryCopy(Page &page, Platform &platform, const QString &folder, QObject *parent = nullptr);
     ~RecoveryCopy() override;
 
     // Looks for copies that editors no longer running left behind and offers the newest once:
-    // 是 puts its text in the editor as unsaved text, 否 deletes it. The others wait for later starts.
+    // 是 makes its text the page, as unsaved text, 否 deletes it. The others wait for later starts.
     void offerLeftCopy();
     // The user threw the text away: the copy goes and no new one is written.
     void discard();
@@ -71,8 +69,7 @@ private:
     QString takeText();
     void reportWriteFailure(const QString &reason);
 
-    SourceEditor &m_editor;
-    DocumentCommands &m_document;
+    Page &m_page;
     Platform &m_platform;
     QString m_folder;
     QString m_name;

@@ -45,6 +45,12 @@ SourceEditor::SourceEditor(QWidget *parent)
     setPalette(colours);
 }
 
+void SourceEditor::showDocument(QTextDocument &shown)
+{
+    shown.setDefaultFont(document()->defaultFont());
+    setDocument(&shown);
+}
+
 QString SourceEditor::withUnixLineBreaks(QString text)
 {
     // The widget would show line and paragraph separators as line breaks inside one line; make
@@ -165,9 +171,9 @@ void SourceEditor::setSelectionFormat(const FontRecord &record)
     format.setForeground(record.colour == FontRecord::automaticColour
                              ? QBrush()
                              : QBrush(colourFromRecord(record.colour)));
-    m_changingFormatOnly = true;
+    emit formatChanging(true);
     textCursor().mergeCharFormat(format);
-    m_changingFormatOnly = false;
+    emit formatChanging(false);
 }
 
 void SourceEditor::setBackgroundColour(std::uint32_t colour)
@@ -177,6 +183,82 @@ void SourceEditor::setBackgroundColour(std::uint32_t colour)
                          ? QPalette().color(QPalette::Base)
                          : colourFromRecord(colour));
     setPalette(colours);
+}
+
+int SourceEditor::selectionStart() const
+{
+    return textCursor().selectionStart();
+}
+
+int SourceEditor::selectionEnd() const
+{
+    return textCursor().selectionEnd();
+}
+
+QString SourceEditor::selectedText() const
+{
+    return textCursor().selectedText();
+}
+
+void SourceEditor::selectRange(int start, int length)
+{
+    QTextCursor range(document());
+    range.setPosition(start);
+    range.setPosition(start + length, QTextCursor::KeepAnchor);
+    setTextCursor(range);
+}
+
+int SourceEditor::textLength() const
+{
+    return document()->characterCount() - 1;
+}
+
+void SourceEditor::deleteSelection()
+{
+    QTextCursor cursor = textCursor();
+    cursor.removeSelectedText();
+    setTextCursor(cursor);
+}
+
+void SourceEditor::replaceRanges(const QList<qsizetype> &starts, qsizetype length,
+                                 const QString &replacement)
+{
+    const QString text = withUnixLineBreaks(replacement);
+    QTextCursor edit(document());
+    edit.beginEditBlock();
+    // From the last range back, so the positions still to come stay where they were.
+    for (auto start = starts.crbegin(); start != starts.crend(); ++start) {
+        edit.setPosition(int(*start));
+        edit.setPosition(int(*start + length), QTextCursor::KeepAnchor);
+        edit.insertText(text);
+    }
+    edit.endEditBlock();
+}
+
+void SourceEditor::markRange(int start, int length, const QColor &background, const QColor &foreground)
+{
+    if (length <= 0) {
+        clearMarks();
+        return;
+    }
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = QTextCursor(document());
+    mark.cursor.setPosition(start);
+    mark.cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+    mark.format.setBackground(background);
+    mark.format.setForeground(foreground);
+    setExtraSelections({mark});
+}
+
+void SourceEditor::clearMarks()
+{
+    if (hasMarks())
+        setExtraSelections({});
+}
+
+bool SourceEditor::hasMarks() const
+{
+    return !extraSelections().isEmpty();
 }
 
 void SourceEditor::keyPressEvent(QKeyEvent *event)

@@ -6,9 +6,10 @@
 
 #include <cstdint>
 
-// The one control that holds the document. Its boundary speaks CR LF: texts given to it may break
-// lines with CR LF, a lone CR or a lone LF, and getAllText() returns CR LF line breaks. Inside,
-// lines end in '\n' as the text widget keeps them.
+// The view of the page: the one control that shows the page's text and holds its caret. Its
+// boundary speaks CR LF: texts given to it may break lines with CR LF, a lone CR or a lone LF, and
+// getAllText() returns CR LF line breaks. Inside, lines end in '\n' as the text widget keeps them.
+// Features that need the caret or the selection ask it here, in character positions of the text.
 class SourceEditor : public QPlainTextEdit
 {
     Q_OBJECT
@@ -17,6 +18,9 @@ public:
     enum class EditCommand { Undo, Cut, Copy, Paste };
 
     explicit SourceEditor(QWidget *parent = nullptr);
+
+    // Shows document, which belongs to the page, instead of the text the editor held so far.
+    void showDocument(QTextDocument &document);
 
     void replaceAllText(const QString &text);
     QString getAllText() const;
@@ -35,8 +39,26 @@ public:
     FontRecord getSelectionFormat() const;
     void setSelectionFormat(const FontRecord &format);
     void setBackgroundColour(std::uint32_t colour);
-    // True while setSelectionFormat runs: the document then reports changes of format only.
-    bool isChangingFormatOnly() const { return m_changingFormatOnly; }
+
+    // The selection as positions in the text; start == end when nothing is selected.
+    int selectionStart() const;
+    int selectionEnd() const;
+    QString selectedText() const;
+    // Selects length characters from start and shows them.
+    void selectRange(int start, int length);
+    // Removes the selection, as a step undo takes back; the clipboard is not touched, so whatever
+    // another program put there stays.
+    void deleteSelection();
+    // The number of characters in the text, line breaks counted as one.
+    int textLength() const;
+    // Puts replacement in place of length characters at each of starts (in ascending order), as
+    // one undo step.
+    void replaceRanges(const QList<qsizetype> &starts, qsizetype length, const QString &replacement);
+    // A background that shows the range even while the editor does not have the focus; an empty
+    // range takes the mark away.
+    void markRange(int start, int length, const QColor &background, const QColor &foreground);
+    void clearMarks();
+    bool hasMarks() const;
 
     // Any CR LF, lone CR or lone LF becomes '\n'.
     static QString withUnixLineBreaks(QString text);
@@ -51,6 +73,8 @@ signals:
     // Undo and redo change the text first and place the caret afterwards; this comes once the
     // caret is in its place.
     void caretPlacedAfterUndo();
+    // True before setSelectionFormat changes the formats and false after: the text does not change.
+    void formatChanging(bool changing);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -61,5 +85,4 @@ protected:
 
 private:
     QColor m_designBackground;
-    bool m_changingFormatOnly = false;
 };

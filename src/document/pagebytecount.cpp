@@ -1,4 +1,4 @@
-#include "commands/pagebytecount.h"
+#include "document/pagebytecount.h"
 
 #include "document/pagecodec.h"
 
@@ -7,35 +7,27 @@
 
 #include <numeric>
 
-PageByteCount::PageByteCount(QTextDocument &document, std::function<bool()> formatOnly,
-                             std::function<PageEncoding()> encoding, QObject *parent)
-    : QObject(parent)
-    , m_document(document)
-    , m_formatOnly(std::move(formatOnly))
-    , m_encoding(std::move(encoding))
+PageByteCount::PageByteCount(const QTextDocument &document)
+    : m_document(document)
 {
-    recountAll();
-    connect(&document, &QTextDocument::contentsChange, this, &PageByteCount::contentsChange);
+    recount(m_encoding);
 }
 
 qsizetype PageByteCount::byteCount() const
 {
-    if (m_encoding() != m_countedEncoding)
-        recountAll();
-    const qsizetype lineBreakBytes = PageCodec::encodedLength(u"\n", m_countedEncoding)
-        - PageCodec::byteOrderMark(m_countedEncoding).size();
-    return PageCodec::byteOrderMark(m_countedEncoding).size() + m_textBytes
-        + lineBreakBytes * (qsizetype(m_lineBytes.size()) - 1);
+    const qsizetype markBytes = PageCodec::byteOrderMark(m_encoding).size();
+    const qsizetype lineBreakBytes = PageCodec::encodedLength(u"\n", m_encoding) - markBytes;
+    return markBytes + m_textBytes + lineBreakBytes * (qsizetype(m_lineBytes.size()) - 1);
 }
 
 qsizetype PageByteCount::lineBytes(QStringView line) const
 {
-    const qsizetype markBytes = PageCodec::byteOrderMark(m_countedEncoding).size();
+    const qsizetype markBytes = PageCodec::byteOrderMark(m_encoding).size();
     // A line separator inside a block is written as a line break, as the editor's text shows it.
     if (!line.contains(QChar::LineSeparator))
-        return PageCodec::encodedLength(line, m_countedEncoding) - markBytes;
+        return PageCodec::encodedLength(line, m_encoding) - markBytes;
     return PageCodec::encodedLength(line.toString().replace(QChar::LineSeparator, u'\n'),
-                                    m_countedEncoding)
+                                    m_encoding)
         - markBytes;
 }
 
@@ -45,9 +37,9 @@ qsizetype PageByteCount::lineBytes(const QTextBlock &block) const
 }
 
 // One pass over the whole text, cheaper than asking each block for its text.
-void PageByteCount::recountAll() const
+void PageByteCount::recount(PageEncoding encoding)
 {
-    m_countedEncoding = m_encoding();
+    m_encoding = encoding;
     const QString text = m_document.toRawText();
     m_lineBytes.clear();
     m_lineBytes.reserve(m_document.blockCount());
@@ -66,15 +58,8 @@ void PageByteCount::recountAll() const
 // Lines before the one holding position and lines after the one holding the end of the added
 // text are unchanged, so the lines between replace the old ones between the same neighbours; the
 // count of removed characters is not needed for that.
-void PageByteCount::contentsChange(int position, int, int charsAdded)
+void PageByteCount::textChanged(int position, int charsAdded)
 {
-    if (m_encoding() != m_countedEncoding) {
-        recountAll();
-        return;
-    }
-    // Formatting the whole page must not cost encoding the whole page.
-    if (m_formatOnly && m_formatOnly())
-        return;
     const auto blockAt = [this](int at) {
         const QTextBlock block = m_document.findBlock(at);
         return block.isValid() ? block : m_document.lastBlock();
@@ -82,7 +67,7 @@ void PageByteCount::contentsChange(int position, int, int charsAdded)
     const QTextBlock first = blockAt(position);
     const QTextBlock last = blockAt(position + charsAdded);
     if (first == m_document.firstBlock() && last == m_document.lastBlock()) {
-        recountAll();
+        recount(m_encoding);
         return;
     }
     const int firstIndex = first.blockNumber();
@@ -91,7 +76,7 @@ void PageByteCount::contentsChange(int position, int, int charsAdded)
     // A notification that does not fit the kept lines must not leave a wrong count behind.
     if (firstIndex < 0 || lastIndex < firstIndex || oldLastIndex < firstIndex
         || oldLastIndex >= int(m_lineBytes.size())) {
-        recountAll();
+        recount(m_encoding);
         return;
     }
 

@@ -1,0 +1,155 @@
+#include "document/page.h"
+
+#include "document/pagecodec.h"
+#include "editor/snippet.h"
+#include "editor/sourceeditor.h"
+
+#include <QFileInfo>
+#include <QPlainTextDocumentLayout>
+
+Page::Page(QObject *parent)
+    : QObject(parent)
+    , m_byteCount(m_document)
+{
+    m_document.setDocumentLayout(new QPlainTextDocumentLayout(&m_document));
+    // The byte count follows each change before anyone hears that the text changed.
+    connect(&m_document, &QTextDocument::contentsChange, this, &Page::contentsChange);
+    connect(&m_document, &QTextDocument::contentsChanged, this, &Page::contentsChanged);
+    connect(&m_document, &QTextDocument::modificationChanged, this, &Page::modifiedChanged);
+}
+
+void Page::showIn(SourceEditor &editor)
+{
+    m_view = &editor;
+    editor.showDocument(m_document);
+    connect(&editor, &SourceEditor::formatChanging, this,
+            [this](bool changing) { m_formatChanging = changing; });
+    // The view places its caret after the document reports a change; whoever hears of the change
+    // hears of it once the caret is in its place.
+    connect(&editor, &SourceEditor::textChanged, this, &Page::announceTextChange);
+}
+
+QString Page::rawText() const
+{
+    // toPlainText() would turn non-breaking spaces into blanks; the raw text keeps every character.
+    return m_document.toRawText();
+}
+
+QString Page::plainText() const
+{
+    QString text = rawText();
+    for (QChar &c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    }
+    return text;
+}
+
+int Page::lineCount() const
+{
+    return m_document.blockCount();
+}
+
+QByteArray Page::bytes() const
+{
+    return PageCodec::encode(plainText(), m_encoding);
+}
+
+bool Page::isModified() const
+{
+    return m_document.isModified();
+}
+
+void Page::load(const QString &text, PageEncoding encoding, const QString &filePath)
+{
+    const FileState before = fileState();
+    replaceText(text, encoding);
+    m_document.setModified(false);
+    m_filePath = filePath.isEmpty() ? QString() : QFileInfo(filePath).absoluteFilePath();
+    announceFileChange(before);
+    emit settled();
+}
+
+void Page::startNew(const Snippet &snippet)
+{
+    const FileState before = fileState();
+    replaceText(QString(), PageEncoding::Gbk);
+    if (m_view) {
+        insertSnippet(*m_view, snippet);
+    } else {
+        QString text;
+        for (const char16_t *piece : snippet.pieces)
+            text += QString::fromUtf16(piece);
+        replaceText(text, PageEncoding::Gbk);
+    }
+    m_document.setModified(false);
+    m_filePath.clear();
+    announceFileChange(before);
+    emit settled();
+}
+
+void Page::settle()
+{
+    m_document.setModified(false);
+    emit settled();
+}
+
+void Page::markSaved(const QString &filePath)
+{
+    const FileState before = fileState();
+    m_document.setModified(false);
+    m_filePath = QFileInfo(filePath).absoluteFilePath();
+    announceFileChange(before);
+    emit settled();
+}
+
+void Page::restore(const QString &text, PageEncoding encoding)
+{
+    const FileState before = fileState();
+    replaceText(text, encoding);
+    m_filePath.clear();
+    m_document.setModified(true);
+    announceFileChange(before);
+}
+
+void Page::replaceText(const QString &text, PageEncoding encoding)
+{
+    // Set before the text changes, so the size counted for the new text is in its encoding.
+    if (encoding != m_encoding) {
+        m_encoding = encoding;
+        m_byteCount.recount(encoding);
+    }
+    if (m_view)
+        m_view->replaceAllText(text);
+    else
+        m_document.setPlainText(SourceEditor::withUnixLineBreaks(text));
+}
+
+void Page::announceFileChange(const FileState &before)
+{
+    if (before != fileState())
+        emit fileChanged();
+}
+
+void Page::contentsChange(int position, int, int charsAdded)
+{
+    // Formatting the whole page must not cost encoding the whole page, nor count as an edit.
+    if (m_formatChanging)
+        return;
+    m_byteCount.textChanged(position, charsAdded);
+    m_textChangePending = true;
+}
+
+void Page::contentsChanged()
+{
+    if (!m_view)
+        announceTextChange();
+}
+
+void Page::announceTextChange()
+{
+    if (!m_textChangePending)
+        return;
+    m_textChangePending = false;
+    emit textChanged();
+}
