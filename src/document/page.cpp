@@ -15,7 +15,10 @@ Page::Page(QObject *parent)
     // The byte count follows each change before anyone hears that the text changed.
     connect(&m_document, &QTextDocument::contentsChange, this, &Page::contentsChange);
     connect(&m_document, &QTextDocument::contentsChanged, this, &Page::contentsChanged);
-    connect(&m_document, &QTextDocument::modificationChanged, this, &Page::modifiedChanged);
+    connect(&m_document, &QTextDocument::modificationChanged, this, [this] {
+        if (!m_replacing)
+            announceModified();
+    });
 }
 
 void Page::showIn(SourceEditor &editor)
@@ -62,6 +65,7 @@ bool Page::isModified() const
 
 void Page::load(const QString &text, PageEncoding encoding, const QString &filePath)
 {
+    const Replacing replacing(*this);
     const FileState before = fileState();
     replaceText(text, encoding);
     m_document.setModified(false);
@@ -72,6 +76,7 @@ void Page::load(const QString &text, PageEncoding encoding, const QString &fileP
 
 void Page::startNew(const Snippet &snippet)
 {
+    const Replacing replacing(*this);
     const FileState before = fileState();
     replaceText(QString(), PageEncoding::Gbk);
     if (m_view) {
@@ -90,12 +95,14 @@ void Page::startNew(const Snippet &snippet)
 
 void Page::settle()
 {
+    const Replacing replacing(*this);
     m_document.setModified(false);
     emit settled();
 }
 
 void Page::markSaved(const QString &filePath)
 {
+    const Replacing replacing(*this);
     const FileState before = fileState();
     m_document.setModified(false);
     m_filePath = QFileInfo(filePath).absoluteFilePath();
@@ -105,6 +112,7 @@ void Page::markSaved(const QString &filePath)
 
 void Page::restore(const QString &text, PageEncoding encoding)
 {
+    const Replacing replacing(*this);
     const FileState before = fileState();
     replaceText(text, encoding);
     m_filePath.clear();
@@ -123,6 +131,15 @@ void Page::replaceText(const QString &text, PageEncoding encoding)
         m_view->replaceAllText(text);
     else
         m_document.setPlainText(SourceEditor::withUnixLineBreaks(text));
+}
+
+void Page::announceModified()
+{
+    const bool modified = m_document.isModified();
+    if (modified == m_announcedModified)
+        return;
+    m_announcedModified = modified;
+    emit modifiedChanged(modified);
 }
 
 void Page::announceFileChange(const FileState &before)

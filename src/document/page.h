@@ -74,6 +74,19 @@ private:
     };
     FileState fileState() const { return {m_filePath, m_encoding}; }
     void announceFileChange(const FileState &before);
+    void announceModified();
+
+    // While the page replaces or settles its text, the modified state may flicker; it is announced
+    // once, as it ends up.
+    struct Replacing {
+        explicit Replacing(Page &page) : page(page) { page.m_replacing = true; }
+        ~Replacing()
+        {
+            page.m_replacing = false;
+            page.announceModified();
+        }
+        Page &page;
+    };
     void contentsChange(int position, int charsRemoved, int charsAdded);
     void contentsChanged();
     void announceTextChange();
@@ -84,5 +97,7 @@ private:
     QString m_filePath;
     PageEncoding m_encoding = PageEncoding::Gbk;
     bool m_formatChanging = false;
+    bool m_replacing = false;
+    bool m_announcedModified = false;
     bool m_textChangePending = false;
 };
