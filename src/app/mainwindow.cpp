@@ -2,6 +2,7 @@
 
 #include "app/layout.h"
 #include "app/menutree.h"
+#include "app/windowcaption.h"
 #include "commands/browserview.h"
 #include "commands/editcommands.h"
 #include "commands/findbar.h"
@@ -20,6 +21,8 @@
 #include "snippets/snippetcommands.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
@@ -37,7 +40,7 @@ struct WindowShortcut {
 constexpr WindowShortcut windowShortcuts[] = {
     {Qt::CTRL | Qt::Key_N, Command::newHtml},
     {Qt::CTRL | Qt::Key_O, Command::open},
-    {Qt::CTRL | Qt::Key_S, Command::save},
+    {Qt::CTRL | Qt::Key_S, Command::saveToPageFile},
     {Qt::CTRL | Qt::SHIFT | Qt::Key_S, Command::save},
     {Qt::CTRL | Qt::Key_Q, Command::exit},
     {Qt::CTRL | Qt::Key_F, Command::find},
@@ -77,6 +80,7 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
 
     m_document = new DocumentCommands(*m_page, m_platform, m_mainFileDialog, this);
     m_statusUpdater = new StatusUpdater(*m_page, *m_editor, *m_statusBar, this);
+    followThePagesFile();
     buildMenus(*this, m_commands);
     defineFileCommands();
     defineViewCommands(m_commands, *m_editor, m_mainFileDialog, m_platform);
@@ -116,7 +120,29 @@ void MainWindow::defineFileCommands()
     m_commands.define(Command::newCss, [this] { m_document->newDocument(Kind::Css); });
     m_commands.define(Command::open, [this] { m_document->openDocument(); });
     m_commands.define(Command::save, [this] { m_document->saveDocument(); });
+    m_commands.define(Command::saveToPageFile, [this] { m_document->saveToPageFile(); });
     m_commands.define(Command::exit, [this] { closeMainWindow(); });
+}
+
+void MainWindow::followThePagesFile()
+{
+    const auto showFile = [this] {
+        setWindowTitle(windowCaption(m_page->filePath(), m_page->isModified()));
+        const QString path = m_page->filePath();
+        m_mainFileDialog.setFolder(path.isEmpty() ? QDir::homePath() : QFileInfo(path).absolutePath());
+    };
+    showFile();
+    connect(m_page, &Page::fileChanged, this, showFile);
+    connect(m_page, &Page::modifiedChanged, this, showFile);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // Back from another program, which may have changed the page's file; after the event, so a
+    // question shown then does not run inside it.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, m_document, &DocumentCommands::checkPageFileOnDisk);
 }
 
 void MainWindow::defineFindAndViewCommands()

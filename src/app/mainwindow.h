@@ -53,10 +53,13 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void applyLayout();
     void defineFileCommands();
+    // The caption and the file dialog's folder follow the page's file and modified state.
+    void followThePagesFile();
     void defineFindAndViewCommands();
     void addWindowShortcuts();
 

@@ -1,6 +1,7 @@
 #include "document/documentcommands.h"
 
 #include "document/encodingdetection.h"
+#include "document/filestamp.h"
 #include "document/mainfiledialog.h"
 #include "document/page.h"
 #include "document/pagecodec.h"
@@ -9,6 +10,16 @@
 #include "platform/platform.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
 
 DocumentCommands::DocumentCommands(Page &page, Platform &platform, MainFileDialog &fileDialog,
                                    QObject *parent)
@@ -72,6 +83,8 @@ bool DocumentCommands::openFile(const QString &path)
     }
     const PageEncoding encoding = detectPageEncoding(*read.bytes);
     m_page.load(PageCodec::decode(*read.bytes, encoding), encoding, path);
+    // As after the open dialog, the next save dialog offers the page's own name.
+    m_fileDialog.setFileName(m_page.filePath());
     return true;
 }
 
@@ -82,12 +95,86 @@ bool DocumentCommands::saveDocument()
     m_fileDialog.clearFileName();
     if (!confirmed || path.isEmpty())
         return false;
+    return writePage(path);
+}
+
+bool DocumentCommands::saveToPageFile()
+{
+    const QString path = m_page.filePath();
+    if (path.isEmpty())
+        return saveDocument();
+    if (!confirmOverwriteOfChangedFile(path))
+        return false;
+    // A file that cannot be written was said so; the text may still go elsewhere.
+    return writeWithoutAsking(path) || saveDocument();
+}
+
+bool DocumentCommands::writePage(const QString &path)
+{
+    return confirmOverwriteOfChangedFile(path) && writeWithoutAsking(path);
+}
+
+bool DocumentCommands::writeWithoutAsking(const QString &path)
+{
     const FileOutcome written = writePageFile(path, m_page.bytes());
     if (!written.ok) {
         m_platform.reportError(u"保存失败"_qs, u"无法保存文件“%1”：%2\n编辑器中的文本没有改变。"_qs
-                                                   .arg(QDir::toNativeSeparators(path), written.error));
+                                                   .arg(shownPath(path), written.error));
         return false;
     }
     m_page.markSaved(path);
     return true;
+}
+
+bool DocumentCommands::confirmOverwriteOfChangedFile(const QString &path)
+{
+    const FileStamp &known = m_page.fileStamp();
+    if (m_page.filePath().isEmpty() || QFileInfo(path).absoluteFilePath() != m_page.filePath()
+        || !known.exists)
+        return true;
+    const FileStamp now = fileStampOf(path);
+    if (now == known)
+        return true;
+    if (!now.exists) {
+        m_platform.reportError(u"文件已不在"_qs, u"文件“%1”已被删除或移走，现在按编辑器中的文本重新创建它。"_qs
+                                                     .arg(shownPath(path)));
+        return true;
+    }
+    const QString question = u"文件“%1”在打开后已被其他程序修改。\n"
+                             u"选“是”用编辑器中的文本覆盖它；选“否”放弃编辑器中的修改，重新载入文件；"
+                             u"选“取消”什么也不做。"_qs.arg(shownPath(path));
+    switch (m_platform.askYesNoCancel(u"文件已被修改"_qs, question)) {
+    case Answer::Yes:
+        return true;
+    case Answer::No:
+        openFile(path);
+        return false;
+    case Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void DocumentCommands::checkPageFileOnDisk()
+{
+    const QString path = m_page.filePath();
+    if (path.isEmpty() || !m_page.fileStamp().exists)
+        return;
+    const FileStamp now = fileStampOf(path);
+    if (now == m_page.fileStamp() || now == m_page.seenFileStamp())
+        return;
+    m_page.noteFileStampSeen(now);
+    if (!now.exists) {
+        m_platform.reportError(u"文件已不在"_qs, u"文件“%1”已被删除或移走。\n编辑器中的文本没有改变，保存时会重新创建这个文件。"_qs
+                                                     .arg(shownPath(path)));
+        return;
+    }
+    if (m_page.isModified()) {
+        m_platform.reportError(u"文件已被修改"_qs, u"文件“%1”已被其他程序修改。\n编辑器中的文本没有改变，保存时会先询问是否覆盖。"_qs
+                                                       .arg(shownPath(path)));
+        return;
+    }
+    if (m_platform.askYesNo(u"文件已被修改"_qs, u"文件“%1”已被其他程序修改。是否重新载入？"_qs
+                                                  .arg(shownPath(path))) == Answer::Yes)
+        openFile(path);
 }

@@ -34,10 +34,21 @@ public:
     bool openFile(const QString &path);
     // Asks for a name and writes the text; true when the file was written.
     bool saveDocument();
+    // Writes the text to the page's own file without a dialog; a page without a file, or whose
+    // file cannot be written, asks for a name as saveDocument does.
+    bool saveToPageFile();
+    // Looks whether another program changed or removed the page's file since the page last read
+    // or wrote it, and tells the user once: a page without unsaved changes is offered again.
+    void checkPageFileOnDisk();
 
     static const Snippet &pageFor(PageKind kind);
 
 private:
+    // Writes the text to path, first asking when another program changed the page's file there.
+    bool writePage(const QString &path);
+    bool writeWithoutAsking(const QString &path);
+    bool confirmOverwriteOfChangedFile(const QString &path);
+
     Page &m_page;
     Platform &m_platform;
     MainFileDialog &m_fileDialog;

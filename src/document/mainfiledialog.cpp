@@ -25,6 +25,7 @@ bool MainFileDialog::show(Kind kind)
     request.filter = QString::fromUtf16(filter);
     request.selectedEntry = preselectedEntry;
     request.fileName = m_fileName;
+    request.folder = m_folder;
     const std::optional<QString> chosen = m_platform.chooseFile(request);
     if (!chosen)
         return false;

@@ -20,6 +20,9 @@ public:
     void setKind(Kind kind) { m_kind = kind; }
     QString fileName() const { return m_fileName; }
     void clearFileName() { m_fileName.clear(); }
+    void setFileName(const QString &fileName) { m_fileName = fileName; }
+    // Where the dialog starts when its file name does not say: the page's folder.
+    void setFolder(const QString &folder) { m_folder = folder; }
 
     // Shows the dialog in that kind; on OK the chosen path becomes the file name and true comes
     // back, on Cancel the file name keeps its value.
@@ -40,5 +43,6 @@ private:
     Platform &m_platform;
     Kind m_kind = Kind::OpenFile;
     QString m_fileName;
+    QString m_folder;
     FontChoice m_font;
 };

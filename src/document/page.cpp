@@ -144,6 +144,8 @@ void Page::announceModified()
 
 void Page::announceFileChange(const FileState &before)
 {
+    m_fileStamp = fileStampOf(m_filePath);
+    m_seenStamp = m_fileStamp;
     if (before != fileState())
         emit fileChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/filestamp.h"
 #include "document/pagebytecount.h"
 #include "document/pageencoding.h"
 
@@ -38,6 +39,11 @@ public:
     // The file the page was last opened from or saved to; empty for a page that has none.
     QString filePath() const { return m_filePath; }
     PageEncoding encoding() const { return m_encoding; }
+    // The page's file as it was when the page last read or wrote it.
+    const FileStamp &fileStamp() const { return m_fileStamp; }
+    // Another program's change the user has been told of, so that it is told once.
+    void noteFileStampSeen(const FileStamp &stamp) { m_seenStamp = stamp; }
+    const FileStamp &seenFileStamp() const { return m_seenStamp; }
     // The user's changes since the page was last opened, made new or saved; undoing back to that
     // text takes them away again.
     bool isModified() const;
@@ -95,6 +101,8 @@ private:
     PageByteCount m_byteCount;
     QPointer<SourceEditor> m_view;
     QString m_filePath;
+    FileStamp m_fileStamp;
+    FileStamp m_seenStamp;
     PageEncoding m_encoding = PageEncoding::Gbk;
     bool m_formatChanging = false;
     bool m_replacing = false;

@@ -19,6 +19,7 @@ struct FileDialogRequest {
     QString filter;            // stored form: "shown|pattern|shown|pattern..."
     int selectedEntry = 0;     // zero-based entry of the filter shown first
     QString fileName;          // pre-filled name, may be empty
+    QString folder;            // where the dialog starts when the name does not say; may be empty
 };
 
 // What a font dialog shows and reports: face, size in points, colour and the four style choices.

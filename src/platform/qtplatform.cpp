@@ -116,6 +116,8 @@ std::optional<QString> QtPlatform::chooseFile(const FileDialogRequest &request)
         dialog.setNameFilters(filters);
         dialog.selectNameFilter(filters.value(request.selectedEntry, filters.first()));
     }
+    if (!request.folder.isEmpty())
+        dialog.setDirectory(request.folder);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

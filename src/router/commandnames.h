@@ -11,6 +11,8 @@ inline constexpr char newAsp[] = "newAsp";
 inline constexpr char newCss[] = "newCss";
 inline constexpr char open[] = "open";
 inline constexpr char save[] = "save";
+// Ctrl+S: the page's own file without a dialog; the menu's save always asks for a name.
+inline constexpr char saveToPageFile[] = "saveToPageFile";
 inline constexpr char exit[] = "exit";
 
 // Edit commands.
