@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
@@ -56,6 +57,23 @@ QString desktopEntryExec(const QString &id)
             inMainGroup = line == u"[Desktop Entry]";
         else if (inMainGroup && line.startsWith(u"Exec="))
             return line.mid(5);
+    }
+    return {};
+}
+
+// The command line of the desktop's program for the file's kind, not this editor, for that file;
+// empty when the desktop has none.
+QStringList desktopProgramFor(const QString &path)
+{
+    const QMimeType kind = QMimeDatabase().mimeTypeForFile(path);
+    const QStringList names = QStringList{kind.name()} + kind.aliases();
+    for (const QString &name : names) {
+        const QString handler = desktopDefault(name);
+        if (handler.isEmpty() || handler == ownDesktopEntry)
+            continue;
+        const QStringList command = execCommandLine(desktopEntryExec(handler), QUrl::fromLocalFile(path));
+        if (!command.isEmpty())
+            return command;
     }
     return {};
 }
@@ -149,7 +167,14 @@ void QtPlatform::setClipboardText(const QString &text)
 
 bool QtPlatform::openWithDesktop(const QString &path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // The desktop's opener starts whether or not there is a program for the file, and without
+    // one it may hand the file to any program at all; so the desktop is asked for its program,
+    // and that program is started.
+    QStringList command = desktopProgramFor(path);
+    if (command.isEmpty())
+        return false;
+    const QString program = command.takeFirst();
+    return QProcess::startDetached(program, command);
 }
 
 bool QtPlatform::openUrlInBrowser(const QUrl &url)
