@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -78,6 +79,29 @@ QStringList desktopProgramFor(const QString &path)
     return {};
 }
 
+// The file dialog, except that a save to something that is not a file (a named pipe, a socket, a
+// device) is not asked whether to replace it: nothing there can be replaced, and the question's
+// default answer, No, would end the save without a word. The path goes back at once, and the save
+// says why it cannot write there.
+class FileDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        if (acceptMode() == AcceptSave && chosen.size() == 1) {
+            const QFileInfo target(chosen.constFirst());
+            if (target.exists() && !target.isFile() && !target.isDir()) {
+                QDialog::accept();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 BrowserFacts desktopBrowserFacts()
 {
     BrowserFacts facts;
@@ -124,7 +148,7 @@ void QtPlatform::reportError(const QString &caption, const QString &text)
 
 std::optional<QString> QtPlatform::chooseFile(const FileDialogRequest &request)
 {
-    QFileDialog dialog(QApplication::activeWindow());
+    FileDialog dialog(QApplication::activeWindow());
     const bool saving = request.kind == FileDialogKind::Save;
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
