@@ -49,7 +49,9 @@ protected:
 private:
     void fitOnceFramed()
     {
-        if (m_window.windowState() != Qt::WindowNoState || m_window.size() != m_outerSize) {
+        const Qt::WindowStates notNormal =
+            Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+        if ((m_window.windowState() & notNormal) || m_window.size() != m_outerSize) {
             finish();
             return;
         }
