@@ -3,13 +3,20 @@
 #include "document/pagefile.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
+#include "platform/qtplatform.h"
 #include "testfiles.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -121,6 +128,8 @@ private slots:
     void openRefusesWhatIsNotAPage();
     void saveRefusesPipesAndSockets_data();
     void saveRefusesPipesAndSockets();
+    void realSaveDialogLeavesTheReasonToTheSave_data();
+    void realSaveDialogLeavesTheReasonToTheSave();
     void saveKeepsTheOtherHardLinks();
     void saveKeepsOwnerModeAndAttributes();
     void saveThroughASymbolicLink();
@@ -241,6 +250,110 @@ void TestFileSafety::saveRefusesPipesAndSockets()
     QVERIFY2(m_platform->errors[0].text.contains(reason), qPrintable(m_platform->errors[0].text));
     QCOMPARE(statusOf(path(target)).st_mode & S_IFMT, kindBefore);
     QCOMPARE(m_window->editor().getAllText(), u"text"_qs);
+}
+
+namespace {
+
+// The fake platform, except that files are chosen in the platform's own file dialog.
+class RealFileDialogPlatform : public FakePlatform
+{
+public:
+    std::optional<QString> chooseFile(const FileDialogRequest &request) override
+    {
+        fileRequests.append(request);
+        return m_real.chooseFile(request);
+    }
+
+private:
+    QtPlatform m_real;
+};
+
+// Does in the file dialog, once it shows, what a user does: types the path and presses Enter, and
+// answers "yes" to any question the dialog then asks. Whatever still shows after that is closed,
+// so the test never waits on it.
+class FileDialogUser : public QObject
+{
+public:
+    explicit FileDialogUser(const QString &path)
+        : m_path(path)
+    {
+        connect(&m_look, &QTimer::timeout, this, &FileDialogUser::look);
+        m_look.start(20);
+    }
+
+    bool asked() const { return m_asked; }
+
+private:
+    void look()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *question = qobject_cast<QMessageBox *>(modal)) {
+            m_asked = true;
+            question->button(QMessageBox::Yes)->click();
+        } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            if (++m_turnsInDialog == 1) {
+                auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_qs);
+                name->setText(m_path);
+                // Pressed from outside this look, which must come again while a question shows.
+                QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+            } else if (m_turnsInDialog > 100) {
+                dialog->reject();
+            }
+        }
+    }
+
+    QString m_path;
+    QTimer m_look;
+    int m_turnsInDialog = 0;
+    bool m_asked = false;
+};
+
+} // namespace
+
+void TestFileSafety::realSaveDialogLeavesTheReasonToTheSave_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe") << u"pipe"_qs << false << u"命名管道"_qs;
+    QTest::newRow("socket") << u"socket"_qs << false << u"套接字"_qs;
+    QTest::newRow("a page already there") << u"page.html"_qs << true << QString();
+}
+
+// A save to what is no file ends with the save's reason, not in the dialog's question whether to
+// replace it; a page already there is still asked about.
+void TestFileSafety::realSaveDialogLeavesTheReasonToTheSave()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, asked);
+    QFETCH(QString, reason);
+    QCOMPARE(::mkfifo(QFile::encodeName(path(u"pipe"_qs)).constData(), 0644), 0);
+    QVERIFY(makeSocket(path(u"socket"_qs)));
+    QVERIFY(writeFile(path(u"page.html"_qs), "old"));
+    const QString fullPath = target.startsWith(u'/') ? target : path(target);
+    RealFileDialogPlatform platform;
+    MainWindow window(platform);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.editor().replaceAllText(u"text"_qs);
+    FileDialogUser user(fullPath);
+    {
+        HangGuard guard("Save through the file dialog");
+        window.commands().run(u"save"_qs);
+    }
+    QCOMPARE(platform.fileRequests.size(), 1);
+    QCOMPARE(user.asked(), asked);
+    if (reason.isEmpty()) {
+        QVERIFY(platform.errors.isEmpty());
+        QCOMPARE(readFile(fullPath), QByteArray("text"));
+    } else {
+        QCOMPARE(platform.errors.size(), 1);
+        QCOMPARE(platform.errors[0].caption, u"保存失败"_qs);
+        QVERIFY(platform.errors[0].text.contains(QDir::toNativeSeparators(fullPath)));
+        QVERIFY2(platform.errors[0].text.contains(reason), qPrintable(platform.errors[0].text));
+    }
+    QCOMPARE(window.editor().getAllText(), u"text"_qs);
+    platform.answers = {Answer::No};
 }
 
 void TestFileSafety::saveKeepsTheOtherHardLinks()

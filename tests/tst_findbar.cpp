@@ -7,7 +7,9 @@
 #include "fakeplatform.h"
 #include "snippets/referencepanel.h"
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +30,8 @@ private slots:
     void finding_data();
     void finding();
     void typingChineseThroughTheInputMethod();
+    void searchesWhenTheTextIsSetInAnyWay_data();
+    void searchesWhenTheTextIsSetInAnyWay();
     void optionsNarrowTheSearch();
     void selectionBecomesTheTextToFind_data();
     void selectionBecomesTheTextToFind();
@@ -179,6 +183,40 @@ void TestFindBar::typingChineseThroughTheInputMethod()
     QApplication::sendEvent(child<QLineEdit>("findText"), &composed);
     QCOMPARE(editor().textCursor().selectedText(), u"开发"_qs);
     QCOMPARE(editor().textCursor().selectionStart(), 9);
+    QTRY_COMPARE(bar().matchCount(), 1);
+}
+
+void TestFindBar::searchesWhenTheTextIsSetInAnyWay_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("set by the program") << 0;
+    QTest::newRow("set through the accessibility interface") << 1;
+    QTest::newRow("pasted") << 2;
+}
+
+void TestFindBar::searchesWhenTheTextIsSetInAnyWay()
+{
+    QFETCH(int, way);
+    setTextWithCaret(editor(), u"<p>one</p>\n<p>two</p>"_qs, 0);
+    QTest::keyClick(&editor(), Qt::Key_F, Qt::ControlModifier);
+    QLineEdit *field = child<QLineEdit>("findText");
+    switch (way) {
+    case 0:
+        field->setText(u"two"_qs);
+        break;
+    case 1: {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(field);
+        QVERIFY(accessible);
+        accessible->setText(QAccessible::Value, u"two"_qs);
+        break;
+    }
+    default:
+        QGuiApplication::clipboard()->setText(u"two"_qs);
+        field->paste();
+        break;
+    }
+    QCOMPARE(editor().textCursor().selectedText(), u"two"_qs);
+    QCOMPARE(editor().textCursor().selectionStart(), 14);
     QTRY_COMPARE(bar().matchCount(), 1);
 }
 

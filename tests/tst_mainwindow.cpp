@@ -34,8 +34,8 @@ private slots:
     void layoutRule_data();
     void layoutRule();
     void resizingAppliesTheLayout();
-    void findBarSplitsTheEditorArea_data();
-    void findBarSplitsTheEditorArea();
+    void placedInTheClientArea_data();
+    void placedInTheClientArea();
     void pageGivenOnTheCommandLine_data();
     void pageGivenOnTheCommandLine();
     void closing_data();
@@ -54,7 +54,7 @@ void TestMainWindow::startsWithTheStartPage()
     QCOMPARE(window.editor().caretLineIndex(), 12);
     QCOMPARE(window.editor().textCursor().position(), window.editor().document()->characterCount() - 1);
     QVERIFY(window.documentCommands().documentModified());
-    QCOMPARE(window.size(), QSize(702, 551));
+    QCOMPARE(window.frameGeometry().size(), QSize(702, 551));
 }
 
 void TestMainWindow::designSettings()
@@ -183,25 +183,37 @@ void TestMainWindow::resizingAppliesTheLayout()
     QCOMPARE(window.markupToolbar().height(), 64);
 }
 
-void TestMainWindow::findBarSplitsTheEditorArea_data()
+void TestMainWindow::placedInTheClientArea_data()
 {
+    QTest::addColumn<int>("clientHeight");
     QTest::addColumn<int>("barHeight");
     QTest::addColumn<QRect>("editor");
     QTest::addColumn<QRect>("findBar");
-    const QRect area(160, 64, 534, 422);
-    QTest::newRow("hidden") << 0 << area << QRect();
-    QTest::newRow("find") << 52 << QRect(160, 64, 534, 370) << QRect(160, 434, 534, 52);
-    QTest::newRow("taller than the area") << 500 << QRect(160, 64, 534, 0) << QRect(160, 64, 534, 422);
+    QTest::addColumn<int>("listHeight");
+    // The rule's sizes for the design size, in a client area that holds them or ends above them.
+    QTest::newRow("room for the rule") << 500 << 0 << QRect(160, 64, 534, 422) << QRect() << 381;
+    QTest::newRow("taller bars than designed") << 470 << 0 << QRect(160, 64, 534, 406) << QRect() << 365;
+    QTest::newRow("find") << 500 << 52 << QRect(160, 64, 534, 370) << QRect(160, 434, 534, 52) << 381;
+    QTest::newRow("find, taller bars than designed") << 470 << 52 << QRect(160, 64, 534, 354)
+                                                     << QRect(160, 418, 534, 52) << 365;
+    QTest::newRow("bar taller than the area") << 500 << 500 << QRect(160, 64, 534, 0)
+                                              << QRect(160, 64, 534, 422) << 381;
+    QTest::newRow("nothing below the toolbar shows") << 60 << 52 << QRect(160, 64, 534, 0) << QRect() << 0;
 }
 
-void TestMainWindow::findBarSplitsTheEditorArea()
+void TestMainWindow::placedInTheClientArea()
 {
+    QFETCH(int, clientHeight);
     QFETCH(int, barHeight);
     QFETCH(QRect, editor);
     QFETCH(QRect, findBar);
-    const EditorArea split = splitEditorArea(QRect(160, 64, 534, 422), barHeight);
-    QCOMPARE(split.editor, editor);
-    QCOMPARE(split.findBar, findBar);
+    QFETCH(int, listHeight);
+    const ClientPlacement placed = placeInClient(layoutMainWindow(QSize(702, 551)),
+                                                 QRect(0, 0, 698, clientHeight), barHeight);
+    QCOMPARE(placed.editor, editor);
+    QCOMPARE(placed.findBar, findBar);
+    QCOMPARE(placed.referencePanelHeight, editor.height() + findBar.height());
+    QCOMPARE(placed.referenceListHeight, listHeight);
 }
 
 void TestMainWindow::pageGivenOnTheCommandLine_data()

@@ -15,12 +15,16 @@ MainWindowLayout layoutMainWindow(QSize outerSize)
     return layout;
 }
 
-EditorArea splitEditorArea(const QRect &area, int findBarHeight)
+ClientPlacement placeInClient(const MainWindowLayout &layout, const QRect &client, int findBarHeight)
 {
-    const int barHeight = std::clamp(findBarHeight, 0, area.height());
-    EditorArea split;
-    split.editor = QRect(area.topLeft(), QSize(area.width(), area.height() - barHeight));
+    const QRect area(designEditorGeometry.topLeft(), layout.editorSize);
+    const int shownHeight = std::clamp(client.bottom() - area.top() + 1, 0, area.height());
+    const int barHeight = std::clamp(findBarHeight, 0, shownHeight);
+    ClientPlacement placed;
+    placed.editor = QRect(area.topLeft(), QSize(area.width(), shownHeight - barHeight));
     if (barHeight > 0)
-        split.findBar = QRect(area.left(), split.editor.bottom() + 1, area.width(), barHeight);
-    return split;
+        placed.findBar = QRect(area.left(), placed.editor.bottom() + 1, area.width(), barHeight);
+    placed.referencePanelHeight = shownHeight;
+    placed.referenceListHeight = std::max(0, shownHeight - referenceTabsHeight);
+    return placed;
 }

@@ -30,17 +30,21 @@ constexpr int referenceTabsHeight = 41;
 constexpr QRect designToolbarGeometry{0, 0, 696, markupToolbarHeight};
 constexpr QRect designReferencePanelGeometry{0, markupToolbarHeight, referencePanelWidth, 419};
 constexpr QRect designEditorGeometry{referencePanelWidth, markupToolbarHeight, 536, 421};
-constexpr int designStatusBarWidth = 774;
 
 // Sizes below zero come back as zero: that is how a control too small to show is shown.
 MainWindowLayout layoutMainWindow(QSize outerSize);
 
-// The editor's area, split while the find bar shows: the bar takes its height from the bottom of
-// the editor. With no bar the editor keeps the whole area.
-struct EditorArea {
+// Where the rule's sizes put the controls below the toolbar, as they show in the client area. The
+// desktop's title bar, menu bar and status bar may take more height than the design's margins
+// leave them; then the editor and the reference panel end at the client area's bottom edge instead
+// of going on under the status bar. While the find bar shows, it takes its height from the bottom
+// of the editor, so none of it is ever covered.
+struct ClientPlacement {
     QRect editor;
     QRect findBar;
+    int referencePanelHeight = 0;
+    int referenceListHeight = 0;
 
-    bool operator==(const EditorArea &) const = default;
+    bool operator==(const ClientPlacement &) const = default;
 };
-EditorArea splitEditorArea(const QRect &area, int findBarHeight);
+ClientPlacement placeInClient(const MainWindowLayout &layout, const QRect &client, int findBarHeight);

@@ -3,6 +3,7 @@
 #include "app/layout.h"
 #include "app/menutree.h"
 #include "app/windowcaption.h"
+#include "app/windowplacement.h"
 #include "commands/browserview.h"
 #include "commands/editcommands.h"
 #include "commands/findbar.h"
@@ -23,8 +24,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
@@ -75,7 +74,6 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     connect(m_findBar, &FindBar::placementChanged, this, &MainWindow::applyLayout);
     m_browserView = std::make_unique<BrowserView>(m_platform);
     m_statusBar = new StatusBar(this);
-    m_statusBar->setFixedWidth(designStatusBarWidth);
     setStatusBar(m_statusBar);
 
     m_document = new DocumentCommands(*m_page, m_platform, m_mainFileDialog, this);
@@ -96,12 +94,7 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     defineFindAndViewCommands();
     addWindowShortcuts();
 
-    resize(designSize);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QSize screenSize = screen->size();
-        move((screenSize.width() - designSize.width()) / 2,
-             (screenSize.height() - designSize.height()) / 2);
-    }
+    placeAtOuterSize(*this, designSize);
 
     // The start page goes in as if typed, which sets the modified flag; the page itself starts with
     // no changes of the user's own.
@@ -177,11 +170,11 @@ void MainWindow::applyLayout()
     const MainWindowLayout layout = layoutMainWindow(frameGeometry().size());
     m_markupToolbar->resize(layout.toolbarWidth, m_markupToolbar->height());
     const int findBarHeight = m_findBar->isHidden() ? 0 : m_findBar->sizeHint().height();
-    const EditorArea area = splitEditorArea(QRect(m_editor->pos(), layout.editorSize), findBarHeight);
-    m_editor->setGeometry(area.editor);
-    m_findBar->setGeometry(area.findBar);
-    m_referencePanel->resize(m_referencePanel->width(), layout.referencePanelHeight);
-    m_referencePanel->setListHeight(layout.referenceListHeight);
+    const ClientPlacement placed = placeInClient(layout, centralWidget()->rect(), findBarHeight);
+    m_editor->setGeometry(placed.editor);
+    m_findBar->setGeometry(placed.findBar);
+    m_referencePanel->resize(m_referencePanel->width(), placed.referencePanelHeight);
+    m_referencePanel->setListHeight(placed.referenceListHeight);
 }
 
 void MainWindow::keepRecoveryCopies()

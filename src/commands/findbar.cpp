@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 namespace {
@@ -123,7 +124,8 @@ FindBar::FindBar(Page &page, SourceEditor &editor, QWidget *parent)
 
     m_findText->installEventFilter(this);
     m_replaceText->installEventFilter(this);
-    connect(m_findText, &QLineEdit::textEdited, this, &FindBar::findAsTyped);
+    // Typed, pasted, or set by a screen reader or a dictation tool: every change searches.
+    connect(m_findText, &QLineEdit::textChanged, this, &FindBar::findAsTyped);
     for (QCheckBox *option : {m_matchCase, m_wholeWord})
         connect(option, &QCheckBox::toggled, this, &FindBar::findAsTyped);
     // Escape closes the bar wherever the focus is in the window, but only while it shows.
@@ -159,8 +161,11 @@ void FindBar::takeSelectionToFind()
     const auto breaksLine = [](QChar c) {
         return c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
     };
-    if (!selected.isEmpty() && std::none_of(selected.cbegin(), selected.cend(), breaksLine))
+    if (!selected.isEmpty() && std::none_of(selected.cbegin(), selected.cend(), breaksLine)) {
+        // The selection is its own match: opening the bar shows it, no search is needed.
+        const QSignalBlocker quiet(m_findText);
         m_findText->setText(selected);
+    }
 }
 
 void FindBar::open(bool withReplace)

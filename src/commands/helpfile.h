@@ -4,9 +4,12 @@
 
 class Platform;
 
-// "help.chm" in the folder that holds the program file.
+// The user guide in the folder that holds the program file: "help.chm", and the same pages as
+// HTML in the folder "help" beside it.
 QString helpFilePath();
+QString helpPagesPath(const QString &folder);
 
-// "即时帮助": the desktop opens the help file. A missing file, or no program that reads it, is no
-// concern of ours: nothing is checked and nothing reported.
+// "即时帮助": the guide in the desktop's CHM viewer; on a desktop without one (Debian installs
+// none by default), its HTML pages in the desktop's browser; with neither, a message says why.
 void openHelpFile(Platform &platform);
+void openHelpFile(Platform &platform, const QString &folder);

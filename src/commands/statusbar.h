@@ -4,7 +4,9 @@
 
 class QLabel;
 
-// Nine fixed panes whose texts are set by index.
+// Nine fixed panes whose texts are set by index. The bar runs along the whole bottom edge; its
+// panes stand at their designed widths from the left, and a window narrower than the row cuts
+// the row off at the right instead of being held wide by it.
 class StatusBar : public QStatusBar
 {
     Q_OBJECT

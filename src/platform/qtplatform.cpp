@@ -9,8 +9,10 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
@@ -60,6 +62,46 @@ QString desktopEntryExec(const QString &id)
     return {};
 }
 
+// The command line of the desktop's program for the file's kind, not this editor, for that file;
+// empty when the desktop has none.
+QStringList desktopProgramFor(const QString &path)
+{
+    const QMimeType kind = QMimeDatabase().mimeTypeForFile(path);
+    const QStringList names = QStringList{kind.name()} + kind.aliases();
+    for (const QString &name : names) {
+        const QString handler = desktopDefault(name);
+        if (handler.isEmpty() || handler == ownDesktopEntry)
+            continue;
+        const QStringList command = execCommandLine(desktopEntryExec(handler), QUrl::fromLocalFile(path));
+        if (!command.isEmpty())
+            return command;
+    }
+    return {};
+}
+
+// The file dialog, except that a save to something that is not a file (a named pipe, a socket, a
+// device) is not asked whether to replace it: nothing there can be replaced, and the question's
+// default answer, No, would end the save without a word. The path goes back at once, and the save
+// says why it cannot write there.
+class FileDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        if (acceptMode() == AcceptSave && chosen.size() == 1) {
+            const QFileInfo target(chosen.constFirst());
+            if (target.exists() && !target.isFile() && !target.isDir()) {
+                QDialog::accept();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 BrowserFacts desktopBrowserFacts()
 {
     BrowserFacts facts;
@@ -106,7 +148,7 @@ void QtPlatform::reportError(const QString &caption, const QString &text)
 
 std::optional<QString> QtPlatform::chooseFile(const FileDialogRequest &request)
 {
-    QFileDialog dialog(QApplication::activeWindow());
+    FileDialog dialog(QApplication::activeWindow());
     const bool saving = request.kind == FileDialogKind::Save;
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -151,7 +193,14 @@ void QtPlatform::setClipboardText(const QString &text)
 
 bool QtPlatform::openWithDesktop(const QString &path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // The desktop's opener starts whether or not there is a program for the file, and without
+    // one it may hand the file to any program at all; so the desktop is asked for its program,
+    // and that program is started.
+    QStringList command = desktopProgramFor(path);
+    if (command.isEmpty())
+        return false;
+    const QString program = command.takeFirst();
+    return QProcess::startDetached(program, command);
 }
 
 bool QtPlatform::openUrlInBrowser(const QUrl &url)
