@@ -56,19 +56,24 @@ constexpr DialogDesign dropDownDialogDesign{
 
 ElementResult labelElement(ElementDialog &dialog, const QString &)
 {
-    return {labelPieces(dialog.fieldValue("labelText"))};
+    constexpr const DialogDesign &design = labelDialogDesign;
+    return {labelPieces(dialog.fieldValue(design.field("labelText")))};
 }
 
 ElementResult buttonElement(ElementDialog &dialog, const QString &)
 {
-    return {buttonPieces({dialog.fieldValue("buttonType"), dialog.fieldValue("buttonName"),
-                          dialog.fieldValue("buttonValue")})};
+    constexpr const DialogDesign &design = buttonDialogDesign;
+    return {buttonPieces({dialog.fieldValue(design.field("buttonType")),
+                          dialog.fieldValue(design.field("buttonName")),
+                          dialog.fieldValue(design.field("buttonValue"))})};
 }
 
 // With "是否多选项" ticked the dialog stays open for another element.
 ElementResult dropDownElement(ElementDialog &dialog, const QString &)
 {
-    const SelectFields fields{dialog.fieldValue("dropDownName"), dialog.isFieldChecked("dropDownMultiple"),
+    constexpr const DialogDesign &design = dropDownDialogDesign;
+    const SelectFields fields{dialog.fieldValue(design.field("dropDownName")),
+                              dialog.isFieldChecked(design.field("dropDownMultiple")),
                               listEntries(*dialog.control<QListWidget>("dropDownOptions")),
                               listEntries(*dialog.control<QListWidget>("dropDownValues"))};
     return {selectPieces(fields), fields.multiple};

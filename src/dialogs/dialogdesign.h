@@ -4,6 +4,7 @@
 #include <QSize>
 
 #include <span>
+#include <string_view>
 
 // The fixed layout of one element dialog, walked by ElementDialog to build its controls. The
 // controls and their items live in static arrays that the design only points to.
@@ -52,4 +53,15 @@ struct DialogDesign {
     std::span<const ControlDesign> controls;
     const char *comboSelectingFirstItem = nullptr; // the creation step, when the dialog has one
     FileDialogDesign fileDialog = {};
+
+    // The name under which a dialog's code reads a field, checked when the program is compiled:
+    // a name that no control of the design bears stops the build at this call.
+    consteval const char *field(const char *name) const
+    {
+        for (const ControlDesign &control : controls) {
+            if (std::string_view(control.name) == name)
+                return name;
+        }
+        qFatal("no control of the dialog's design bears that name");
+    }
 };

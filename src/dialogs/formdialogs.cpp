@@ -70,9 +70,10 @@ constexpr DialogDesign addTextDesign{
 
 PasswordChoice passwordChoice(const ElementDialog &dialog)
 {
-    if (dialog.isFieldChecked("inputPassword"))
+    constexpr const DialogDesign &design = textFieldDialogDesign;
+    if (dialog.isFieldChecked(design.field("inputPassword")))
         return PasswordChoice::Password;
-    if (dialog.isFieldChecked("inputPlain"))
+    if (dialog.isFieldChecked(design.field("inputPlain")))
         return PasswordChoice::Plain;
     return PasswordChoice::Unchosen;
 }
@@ -81,19 +82,24 @@ PasswordChoice passwordChoice(const ElementDialog &dialog)
 
 ElementResult formElement(ElementDialog &dialog, const QString &)
 {
-    return {formPieces({dialog.fieldValue("formMethod"), dialog.fieldValue("formAction")})};
+    constexpr const DialogDesign &design = formDialogDesign;
+    return {formPieces({dialog.fieldValue(design.field("formMethod")),
+                        dialog.fieldValue(design.field("formAction"))})};
 }
 
 // Each page's "确定" reads only its own page. The text area page stays open for another one.
 ElementResult textFieldElement(ElementDialog &dialog, const QString &okButton)
 {
+    constexpr const DialogDesign &design = textFieldDialogDesign;
     if (okButton == u"textAreaOk") {
-        const TextAreaFields fields{dialog.fieldValue("textAreaName"), dialog.fieldValue("textAreaWidth"),
-                                    dialog.fieldValue("textAreaHeight"),
+        const TextAreaFields fields{dialog.fieldValue(design.field("textAreaName")),
+                                    dialog.fieldValue(design.field("textAreaWidth")),
+                                    dialog.fieldValue(design.field("textAreaHeight")),
                                     listEntries(*dialog.control<QListWidget>("textAreaLines"))};
         return {textAreaPieces(fields), true};
     }
-    return {inputPieces({dialog.fieldValue("inputName"), dialog.fieldValue("inputValue"),
+    return {inputPieces({dialog.fieldValue(design.field("inputName")),
+                         dialog.fieldValue(design.field("inputValue")),
                          passwordChoice(dialog)})};
 }
 
@@ -104,7 +110,8 @@ void setUpTextAreaPage(ElementDialog &dialog)
                      [&dialog, lines] {
                          // The line field keeps its text, so each press appends it again.
                          openAddWindow(dialog, addTextDesign, [lines](ElementDialog &addWindow) {
-                             appendAndSelect(*lines, addWindow.fieldValue("addTextLine"));
+                             appendAndSelect(*lines,
+                                             addWindow.fieldValue(addTextDesign.field("addTextLine")));
                          });
                      });
     QObject::connect(dialog.control<QPushButton>("textAreaDelete"), &QPushButton::clicked, &dialog,

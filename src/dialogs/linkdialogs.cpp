@@ -74,16 +74,21 @@ constexpr DialogDesign anchorDialogDesign = {
 
 ElementResult hyperlinkElement(ElementDialog &dialog, const QString &)
 {
-    return {hyperlinkPieces({dialog.fieldValue("hyperlinkUrl"), dialog.fieldValue("hyperlinkTitle"),
-                             dialog.fieldValue("hyperlinkTarget")})};
+    constexpr const DialogDesign &design = hyperlinkDialogDesign;
+    return {hyperlinkPieces({dialog.fieldValue(design.field("hyperlinkUrl")),
+                             dialog.fieldValue(design.field("hyperlinkTitle")),
+                             dialog.fieldValue(design.field("hyperlinkTarget"))})};
 }
 
 ElementResult emailLinkElement(ElementDialog &dialog, const QString &)
 {
-    return {emailLinkPieces({dialog.fieldValue("emailAddress"), dialog.fieldValue("emailSubject")})};
+    constexpr const DialogDesign &design = emailLinkDialogDesign;
+    return {emailLinkPieces({dialog.fieldValue(design.field("emailAddress")),
+                             dialog.fieldValue(design.field("emailSubject"))})};
 }
 
 ElementResult anchorElement(ElementDialog &dialog, const QString &)
 {
-    return {anchorPieces(dialog.fieldValue("anchorName"))};
+    constexpr const DialogDesign &design = anchorDialogDesign;
+    return {anchorPieces(dialog.fieldValue(design.field("anchorName")))};
 }

@@ -94,24 +94,33 @@ constexpr DialogDesign backgroundMusicDialogDesign = {
 
 ElementResult imageElement(ElementDialog &dialog, const QString &)
 {
-    return {imagePieces({dialog.fieldValue("imagePath"), dialog.fieldValue("imageWidth"),
-                         dialog.fieldValue("imageHeight"), dialog.fieldValue("imageAlign"),
-                         dialog.fieldValue("imageBorder"), dialog.fieldValue("imageAlt"),
-                         dialog.fieldValue("imageMapName")})};
+    constexpr const DialogDesign &design = imageDialogDesign;
+    return {imagePieces({dialog.fieldValue(design.field("imagePath")),
+                         dialog.fieldValue(design.field("imageWidth")),
+                         dialog.fieldValue(design.field("imageHeight")),
+                         dialog.fieldValue(design.field("imageAlign")),
+                         dialog.fieldValue(design.field("imageBorder")),
+                         dialog.fieldValue(design.field("imageAlt")),
+                         dialog.fieldValue(design.field("imageMapName"))})};
 }
 
 ElementResult flashElement(ElementDialog &dialog, const QString &)
 {
-    return {flashPieces(dialog.fieldValue("flashPath"))};
+    constexpr const DialogDesign &design = flashDialogDesign;
+    return {flashPieces(dialog.fieldValue(design.field("flashPath")))};
 }
 
 ElementResult mediaElement(ElementDialog &dialog, const QString &)
 {
-    return {mediaPieces({dialog.fieldValue("mediaPath"), dialog.fieldValue("mediaWidth"),
-                         dialog.fieldValue("mediaHeight")})};
+    constexpr const DialogDesign &design = mediaDialogDesign;
+    return {mediaPieces({dialog.fieldValue(design.field("mediaPath")),
+                         dialog.fieldValue(design.field("mediaWidth")),
+                         dialog.fieldValue(design.field("mediaHeight"))})};
 }
 
 ElementResult backgroundMusicElement(ElementDialog &dialog, const QString &)
 {
-    return {backgroundMusicPieces({dialog.fieldValue("musicPath"), dialog.fieldValue("musicLoop")})};
+    constexpr const DialogDesign &design = backgroundMusicDialogDesign;
+    return {backgroundMusicPieces({dialog.fieldValue(design.field("musicPath")),
+                                   dialog.fieldValue(design.field("musicLoop"))})};
 }

@@ -80,20 +80,26 @@ constexpr DialogDesign captionDialogDesign = {
 
 ElementResult scriptElement(ElementDialog &dialog, const QString &)
 {
-    return {scriptPieces({dialog.fieldValue("scriptLanguage"), dialog.fieldValue("scriptBody")})};
+    constexpr const DialogDesign &design = scriptDialogDesign;
+    return {scriptPieces({dialog.fieldValue(design.field("scriptLanguage")),
+                          dialog.fieldValue(design.field("scriptBody"))})};
 }
 
 ElementResult dateElement(ElementDialog &dialog, const QString &)
 {
-    return {datePieces({dialog.fieldValue("dateWeekday"), dialog.fieldValue("dateFormat")})};
+    constexpr const DialogDesign &design = dateDialogDesign;
+    return {datePieces({dialog.fieldValue(design.field("dateWeekday")),
+                        dialog.fieldValue(design.field("dateFormat"))})};
 }
 
 ElementResult stylesheetLinkElement(ElementDialog &dialog, const QString &)
 {
-    return {stylesheetLinkPieces(dialog.fieldValue("stylesheetPath"))};
+    constexpr const DialogDesign &design = stylesheetLinkDialogDesign;
+    return {stylesheetLinkPieces(dialog.fieldValue(design.field("stylesheetPath")))};
 }
 
 ElementResult captionElement(ElementDialog &dialog, const QString &)
 {
-    return {captionPieces(dialog.fieldValue("captionText"))};
+    constexpr const DialogDesign &design = captionDialogDesign;
+    return {captionPieces(dialog.fieldValue(design.field("captionText")))};
 }
