@@ -3,6 +3,7 @@
 #include "document/pagefile.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
+#include "router/commandnames.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -206,7 +207,7 @@ void TestFileSafety::openRefusesWhatIsNotAPage()
     m_platform->files = {fullPath};
     {
         HangGuard guard("Open");
-        m_window->commands().run(u"open"_qs);
+        m_window->commands().run(Command::open);
     }
     QCOMPARE(m_platform->errors.size(), 1);
     QVERIFY2(m_platform->errors[0].text.contains(QDir::toNativeSeparators(fullPath)),

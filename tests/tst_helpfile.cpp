@@ -2,6 +2,7 @@
 #include "commands/helpfile.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
+#include "router/commandnames.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +74,7 @@ void TestHelpFile::helpCommandAsksDesktopAndStaysSilent()
     MainWindow window(platform);
     const QString textBefore = window.editor().getAllText();
 
-    window.commands().run(u"help"_qs);
+    window.commands().run(Command::help);
 
     QCOMPARE(platform.openedWithDesktop, QStringList{helpFilePath()});
     QVERIFY(platform.errors.isEmpty());

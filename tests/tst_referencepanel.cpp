@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
+#include "router/commandnames.h"
 #include "snippets/referencepanel.h"
 
 #include <QApplication>
@@ -103,10 +104,10 @@ void TestReferencePanel::commandShowsPage_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("listName");
-    QTest::newRow("vb") << u"reference.vb"_qs << 0 << u"vbKeywordList"_qs;
-    QTest::newRow("html") << u"reference.html"_qs << 1 << u"htmlTagList"_qs;
-    QTest::newRow("ihtml") << u"reference.ihtml"_qs << 2 << u"ihtmlTagList"_qs;
-    QTest::newRow("asp") << u"reference.asp"_qs << 3 << u"aspVariableList"_qs;
+    QTest::newRow("vb") << QString(Command::vbReference) << 0 << u"vbKeywordList"_qs;
+    QTest::newRow("html") << QString(Command::htmlReference) << 1 << u"htmlTagList"_qs;
+    QTest::newRow("ihtml") << QString(Command::ihtmlReference) << 2 << u"ihtmlTagList"_qs;
+    QTest::newRow("asp") << QString(Command::aspReference) << 3 << u"aspVariableList"_qs;
 }
 
 void TestReferencePanel::commandShowsPage()

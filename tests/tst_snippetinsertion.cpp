@@ -3,6 +3,7 @@
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
 #include "producttexts.h"
+#include "router/commandnames.h"
 #include "snippets/markuptoolbar.h"
 #include "snippets/snippettables.h"
 
@@ -317,9 +318,9 @@ void TestSnippetInsertion::snippetsFollowOneAnother()
     QToolButton *bold = showButton(u"boldButton"_qs, 1);
     QVERIFY(bold);
 
-    m_window->commands().run(u"snippet.tableCell"_qs);
+    m_window->commands().run(Command::tableCellSnippet);
     QTest::mouseClick(bold, Qt::LeftButton);
-    m_window->commands().run(u"snippet.tableCell"_qs);
+    m_window->commands().run(Command::tableCellSnippet);
 
     QCOMPARE(editor.getAllText(), u"<TD></TD><strong></strong><TD></TD>"_qs);
 }
