@@ -2,6 +2,8 @@
 
 #include "router/commandnames.h"
 
+#include <QFont>
+
 #include <algorithm>
 #include <array>
 
@@ -247,4 +249,11 @@ std::span<const ToolbarPage> toolbarPages()
 std::span<const MenuSnippet> menuSnippets()
 {
     return menuSnippetTable;
+}
+
+QFont tabTitleFont()
+{
+    QFont font(u"宋体"_qs);
+    font.setPixelSize(12);
+    return font;
 }
