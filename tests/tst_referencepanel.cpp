@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "dialogtesting.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
 #include "router/commandnames.h"
@@ -11,10 +12,6 @@
 #include <memory>
 
 namespace {
-
-const QString textBefore = u"before "_qs;
-const QString selectedText = u"XYZ"_qs;
-const QString textAfter = u" after"_qs;
 
 // What a real double-click delivers to a widget: press, release, double-click, release.
 void doubleClick(QWidget *widget, QPoint position)
@@ -47,7 +44,6 @@ private slots:
 private:
     QListWidget *showList(ReferencePanel::Page page);
     void doubleClickEntry(QListWidget *list, int row);
-    void selectMiddleWord();
 
     FakePlatform m_platform;
     std::unique_ptr<MainWindow> m_window;
@@ -78,16 +74,6 @@ void TestReferencePanel::doubleClickEntry(QListWidget *list, int row)
     QListWidgetItem *item = list->item(row);
     list->scrollToItem(item);
     doubleClick(list->viewport(), list->visualItemRect(item).center());
-}
-
-void TestReferencePanel::selectMiddleWord()
-{
-    SourceEditor &editor = m_window->editor();
-    editor.replaceAllText(textBefore + selectedText + textAfter);
-    QTextCursor cursor = editor.textCursor();
-    cursor.setPosition(textBefore.size());
-    cursor.setPosition(textBefore.size() + selectedText.size(), QTextCursor::KeepAnchor);
-    editor.setTextCursor(cursor);
 }
 
 void TestReferencePanel::startsOnIhtmlPageWithNoCurrentEntry()
@@ -152,7 +138,7 @@ void TestReferencePanel::doubleClickInsertsEntry()
     QFETCH(int, number);
     QFETCH(QString, text);
     QListWidget *widget = showList(ReferencePanel::Page(list));
-    selectMiddleWord();
+    selectMiddleWord(m_window->editor());
 
     doubleClickEntry(widget, number - 1);
 
@@ -195,7 +181,7 @@ void TestReferencePanel::doubleClickBelowTheEntries()
     widget->scrollToTop();
     const QPoint belowEntries(20, widget->viewport()->height() - 5);
     QVERIFY(!widget->itemAt(belowEntries));
-    selectMiddleWord();
+    selectMiddleWord(m_window->editor());
 
     doubleClick(widget->viewport(), belowEntries);
 
@@ -208,7 +194,7 @@ void TestReferencePanel::noCurrentEntryInsertsNothing()
     QCOMPARE(vb->currentRow(), -1);
     vb->resize(vb->width(), 5000);
     const QPoint belowEntries(20, vb->viewport()->height() - 5);
-    selectMiddleWord();
+    selectMiddleWord(m_window->editor());
 
     doubleClick(vb->viewport(), belowEntries);
 

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "dialogs/elementdialog.h"
+#include "dialogtesting.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
 #include "producttexts.h"
@@ -15,10 +16,6 @@
 #include <memory>
 
 namespace {
-
-const QString textBefore = u"before "_qs;
-const QString selectedText = u"XYZ"_qs;
-const QString textAfter = u" after"_qs;
 
 // What a real double-click delivers to a widget: press, release, double-click, release.
 void doubleClick(QWidget *widget)
@@ -60,7 +57,6 @@ private slots:
 
 private:
     QToolButton *showButton(const QString &name, int page);
-    void selectMiddleWord();
     int openDialogs() const
     {
         const QList<ElementDialog *> dialogs = m_window->findChildren<ElementDialog *>();
@@ -99,16 +95,6 @@ QToolButton *TestSnippetInsertion::showButton(const QString &name, int page)
     toolbar.setCurrentIndex(page);
     QApplication::processEvents();
     return toolbar.findChild<QToolButton *>(name);
-}
-
-void TestSnippetInsertion::selectMiddleWord()
-{
-    SourceEditor &editor = m_window->editor();
-    editor.replaceAllText(textBefore + selectedText + textAfter);
-    QTextCursor cursor = editor.textCursor();
-    cursor.setPosition(textBefore.size());
-    cursor.setPosition(textBefore.size() + selectedText.size(), QTextCursor::KeepAnchor);
-    editor.setTextCursor(cursor);
 }
 
 void TestSnippetInsertion::toolbarStartsOnCommonPage()
@@ -199,7 +185,7 @@ void TestSnippetInsertion::insertingButtonReplacesSelection()
     QFETCH(QString, inserted);
     QToolButton *button = showButton(QString::fromLatin1(QTest::currentDataTag()), page);
     QVERIFY(button);
-    selectMiddleWord();
+    selectMiddleWord(m_window->editor());
 
     QTest::mouseClick(button, Qt::LeftButton);
 
@@ -302,7 +288,7 @@ void TestSnippetInsertion::menuSnippetReplacesSelection()
 {
     QFETCH(QString, command);
     QFETCH(QString, inserted);
-    selectMiddleWord();
+    selectMiddleWord(m_window->editor());
 
     m_window->commands().run(command);
 
