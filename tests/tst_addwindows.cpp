@@ -3,6 +3,7 @@
 #include "dialogtesting.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
+#include "router/commandnames.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,10 +30,10 @@ struct AddWindowCase {
     const char *cancel;         // the dialog's "取消"
 };
 
-const AddWindowCase textAreaLines{"dialog.textField", "textFieldDialog", "textFieldTabs",
+const AddWindowCase textAreaLines{Command::textFieldDialog, "textFieldDialog", "textFieldTabs",
                                   "textAreaAdd", "addTextDialog", "addTextLine", "addTextOk",
                                   "textAreaLines", "textAreaCancel"};
-const AddWindowCase dropDownOptions{"dialog.dropDown", "dropDownDialog", nullptr, "dropDownAdd",
+const AddWindowCase dropDownOptions{Command::dropDownDialog, "dropDownDialog", nullptr, "dropDownAdd",
                                     "addOptionDialog", "addOptionText", "addOptionAdd",
                                     "dropDownOptions", "dropDownCancel"};
 

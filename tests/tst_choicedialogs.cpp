@@ -3,6 +3,7 @@
 #include "dialogtesting.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
+#include "router/commandnames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,7 +80,7 @@ void TestChoiceDialogs::label()
 {
     QFETCH(QString, typed);
     QFETCH(QString, text);
-    ElementDialog *dialog = openDialog("dialog.label", "labelDialog");
+    ElementDialog *dialog = openDialog(Command::labelDialog, "labelDialog");
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), u"标签"_qs);
     QCOMPARE(dialog->control<QLineEdit>("labelText")->accessibleName(), u"标签："_qs);
@@ -111,7 +112,7 @@ void TestChoiceDialogs::button()
     QFETCH(QString, typedType);
     QFETCH(QString, name);
     QFETCH(QString, text);
-    ElementDialog *dialog = openDialog("dialog.button", "buttonDialog");
+    ElementDialog *dialog = openDialog(Command::buttonDialog, "buttonDialog");
     QVERIFY(dialog);
     auto *type = dialog->control<QComboBox>("buttonType");
     QCOMPARE(type->count(), 4);
@@ -127,7 +128,7 @@ void TestChoiceDialogs::button()
 
 void TestChoiceDialogs::dropDownUntouchedCloses()
 {
-    ElementDialog *dialog = openDialog("dialog.dropDown", "dropDownDialog");
+    ElementDialog *dialog = openDialog(Command::dropDownDialog, "dropDownDialog");
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), u"下拉框"_qs);
     QCOMPARE(dialog->control<QListWidget>("dropDownValues")->accessibleName(), u"指定值："_qs);
@@ -138,7 +139,7 @@ void TestChoiceDialogs::dropDownUntouchedCloses()
 
 void TestChoiceDialogs::multipleStaysOpenAndInsertsTwice()
 {
-    ElementDialog *dialog = openDialog("dialog.dropDown", "dropDownDialog");
+    ElementDialog *dialog = openDialog(Command::dropDownDialog, "dropDownDialog");
     QVERIFY(dialog);
     QTest::mouseClick(dialog->control<QCheckBox>("dropDownMultiple"), Qt::LeftButton);
     ElementDialog *addWindow = openAddOption(*dialog);
@@ -163,7 +164,7 @@ void TestChoiceDialogs::multipleStaysOpenAndInsertsTwice()
 
 void TestChoiceDialogs::twoOptionsThroughTheAddWindow()
 {
-    ElementDialog *dialog = openDialog("dialog.dropDown", "dropDownDialog");
+    ElementDialog *dialog = openDialog(Command::dropDownDialog, "dropDownDialog");
     QVERIFY(dialog);
     ElementDialog *addWindow = openAddOption(*dialog);
     QVERIFY(addWindow);
@@ -193,7 +194,7 @@ void TestChoiceDialogs::twoOptionsThroughTheAddWindow()
 
 void TestChoiceDialogs::emptyAddAppendsEmptyEntries()
 {
-    ElementDialog *dialog = openDialog("dialog.dropDown", "dropDownDialog");
+    ElementDialog *dialog = openDialog(Command::dropDownDialog, "dropDownDialog");
     QVERIFY(dialog);
     ElementDialog *addWindow = openAddOption(*dialog);
     QVERIFY(addWindow);
@@ -213,7 +214,7 @@ void TestChoiceDialogs::emptyAddAppendsEmptyEntries()
 
 void TestChoiceDialogs::outOfStepDeletion()
 {
-    ElementDialog *dialog = openDialog("dialog.dropDown", "dropDownDialog");
+    ElementDialog *dialog = openDialog(Command::dropDownDialog, "dropDownDialog");
     QVERIFY(dialog);
     ElementDialog *addWindow = openAddOption(*dialog);
     QVERIFY(addWindow);
@@ -243,7 +244,7 @@ void TestChoiceDialogs::outOfStepDeletion()
 
 void TestChoiceDialogs::deleteWithNothingSelected()
 {
-    ElementDialog *dialog = openDialog("dialog.dropDown", "dropDownDialog");
+    ElementDialog *dialog = openDialog(Command::dropDownDialog, "dropDownDialog");
     QVERIFY(dialog);
     clickOn(*dialog, "dropDownDelete");
     ElementDialog *addWindow = openAddOption(*dialog);
@@ -259,7 +260,7 @@ void TestChoiceDialogs::deleteWithNothingSelected()
 
 void TestChoiceDialogs::hundredsOfOptions()
 {
-    ElementDialog *dialog = openDialog("dialog.dropDown", "dropDownDialog");
+    ElementDialog *dialog = openDialog(Command::dropDownDialog, "dropDownDialog");
     QVERIFY(dialog);
     ElementDialog *addWindow = openAddOption(*dialog);
     QVERIFY(addWindow);
@@ -278,7 +279,7 @@ void TestChoiceDialogs::inputReachesBothWindowsOnly()
     editor().replaceAllText(u"abc"_qs);
     editor().moveCursor(QTextCursor::End);
     editor().setFocus();
-    ElementDialog *dialog = openDialog("dialog.dropDown", "dropDownDialog");
+    ElementDialog *dialog = openDialog(Command::dropDownDialog, "dropDownDialog");
     QVERIFY(dialog);
     ElementDialog *addWindow = openAddOption(*dialog);
     QVERIFY(addWindow);

@@ -2,15 +2,13 @@
 
 #include <QTest>
 
-#include <stdexcept>
-
 class TestCommandRouter : public QObject
 {
     Q_OBJECT
 
 private slots:
     void runsWhatWasDefined();
-    void definingANameTwiceThrows();
+    void aSecondDefinitionIsRefused();
     void anUndefinedNameRunsNothing();
 };
 
@@ -25,13 +23,13 @@ void TestCommandRouter::runsWhatWasDefined()
     QCOMPARE(ran, (QStringList{u"about"_qs, u"save"_qs}));
 }
 
-void TestCommandRouter::definingANameTwiceThrows()
+void TestCommandRouter::aSecondDefinitionIsRefused()
 {
     CommandRouter commands;
     QStringList ran;
-    commands.define("save", [&ran] { ran << u"first"_qs; });
-    QVERIFY_THROWS_EXCEPTION(std::logic_error,
-                             commands.define(u"save"_qs, [&ran] { ran << u"second"_qs; }));
+    QVERIFY(commands.define("save", [&ran] { ran << u"first"_qs; }));
+    QTest::ignoreMessage(QtWarningMsg, "The command save is defined twice");
+    QVERIFY(!commands.define(u"save"_qs, [&ran] { ran << u"second"_qs; }));
     commands.run("save");
     QCOMPARE(ran, QStringList{u"first"_qs});
 }

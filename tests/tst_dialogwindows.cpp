@@ -4,6 +4,7 @@
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
 #include "producttexts.h"
+#include "router/commandnames.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -135,19 +136,19 @@ void TestDialogWindows::openedByCommand_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("hyperlink") << u"dialog.hyperlink"_qs << u"hyperlinkDialog"_qs << u"超连接"_qs << QSize(380, 250);
-    QTest::newRow("e-mail") << u"dialog.email"_qs << u"emailLinkDialog"_qs << u"E-mail连接"_qs << QSize(380, 161);
-    QTest::newRow("anchor") << u"dialog.anchor"_qs << u"anchorDialog"_qs << u"命名标记"_qs << QSize(380, 107);
-    QTest::newRow("image") << u"dialog.image"_qs << u"imageDialog"_qs << u"图片设置"_qs << QSize(380, 230);
-    QTest::newRow("flash") << u"dialog.flash"_qs << u"flashDialog"_qs << u"flash元素"_qs << QSize(382, 118);
-    QTest::newRow("media") << u"dialog.media"_qs << u"mediaDialog"_qs << u"插入的mp媒体"_qs << QSize(380, 202);
-    QTest::newRow("background music") << u"dialog.backgroundMusic"_qs << u"backgroundMusicDialog"_qs
+    QTest::newRow("hyperlink") << QString(Command::hyperlinkDialog) << u"hyperlinkDialog"_qs << u"超连接"_qs << QSize(380, 250);
+    QTest::newRow("e-mail") << QString(Command::emailDialog) << u"emailLinkDialog"_qs << u"E-mail连接"_qs << QSize(380, 161);
+    QTest::newRow("anchor") << QString(Command::anchorDialog) << u"anchorDialog"_qs << u"命名标记"_qs << QSize(380, 107);
+    QTest::newRow("image") << QString(Command::imageDialog) << u"imageDialog"_qs << u"图片设置"_qs << QSize(380, 230);
+    QTest::newRow("flash") << QString(Command::flashDialog) << u"flashDialog"_qs << u"flash元素"_qs << QSize(382, 118);
+    QTest::newRow("media") << QString(Command::mediaDialog) << u"mediaDialog"_qs << u"插入的mp媒体"_qs << QSize(380, 202);
+    QTest::newRow("background music") << QString(Command::backgroundMusicDialog) << u"backgroundMusicDialog"_qs
                                       << u"背景音乐"_qs << QSize(380, 208);
-    QTest::newRow("script") << u"dialog.script"_qs << u"scriptDialog"_qs << u"脚本设置"_qs << QSize(380, 316);
-    QTest::newRow("date") << u"dialog.date"_qs << u"dateDialog"_qs << u"日期"_qs << QSize(297, 244);
-    QTest::newRow("style sheet") << u"dialog.stylesheetLink"_qs << u"stylesheetLinkDialog"_qs
+    QTest::newRow("script") << QString(Command::scriptDialog) << u"scriptDialog"_qs << u"脚本设置"_qs << QSize(380, 316);
+    QTest::newRow("date") << QString(Command::dateDialog) << u"dateDialog"_qs << u"日期"_qs << QSize(297, 244);
+    QTest::newRow("style sheet") << QString(Command::stylesheetLinkDialog) << u"stylesheetLinkDialog"_qs
                                  << u"加入已有的css"_qs << QSize(380, 120);
-    QTest::newRow("caption") << u"dialog.caption"_qs << u"captionDialog"_qs << u"标题"_qs << QSize(380, 141);
+    QTest::newRow("caption") << QString(Command::captionDialog) << u"captionDialog"_qs << u"标题"_qs << QSize(380, 141);
 }
 
 void TestDialogWindows::openedByCommand()
@@ -234,18 +235,18 @@ void TestDialogWindows::itemsAndInitialContents_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QString>("initialValue");
-    QTest::newRow("hyperlink target") << u"dialog.hyperlink"_qs << u"hyperlinkDialog"_qs << u"hyperlinkTarget"_qs
+    QTest::newRow("hyperlink target") << QString(Command::hyperlinkDialog) << u"hyperlinkDialog"_qs << u"hyperlinkTarget"_qs
         << texts({u"_top", u"_self", u"_blank", u"_parent"}) << u"_top"_qs;
-    QTest::newRow("image align") << u"dialog.image"_qs << u"imageDialog"_qs << u"imageAlign"_qs
+    QTest::newRow("image align") << QString(Command::imageDialog) << u"imageDialog"_qs << u"imageAlign"_qs
         << texts({u"top", u"middle", u"bottom"}) << QString();
-    QTest::newRow("script language") << u"dialog.script"_qs << u"scriptDialog"_qs << u"scriptLanguage"_qs
+    QTest::newRow("script language") << QString(Command::scriptDialog) << u"scriptDialog"_qs << u"scriptLanguage"_qs
         << texts({u"JavaScript", u"JavaScript1.1", u"JavaScript1.2", u"VBScript"}) << u"JavaScript"_qs;
-    QTest::newRow("date weekday") << u"dialog.date"_qs << u"dateDialog"_qs << u"dateWeekday"_qs
+    QTest::newRow("date weekday") << QString(Command::dateDialog) << u"dateDialog"_qs << u"dateWeekday"_qs
         << texts({u"星期二", u"星期二,", u"sunday", u"sunday,", u"", u""}) << u"星期二"_qs;
-    QTest::newRow("date format") << u"dialog.date"_qs << u"dateDialog"_qs << u"dateFormat"_qs
+    QTest::newRow("date format") << QString(Command::dateDialog) << u"dateDialog"_qs << u"dateFormat"_qs
         << texts({u"2005-05-31", u"05/31/05", u"5/31/05", u"05.31.05", u"05.31.2005", u"05-31-2005", u"2005/05/31", u"2005年05月31日", u"31/05/05"})
         << QString();
-    QTest::newRow("music hint") << u"dialog.backgroundMusic"_qs << u"backgroundMusicDialog"_qs
+    QTest::newRow("music hint") << QString(Command::backgroundMusicDialog) << u"backgroundMusicDialog"_qs
         << u"musicHint"_qs << QStringList{} << QString();
 }
 
@@ -282,69 +283,69 @@ void TestDialogWindows::okInsertsElementAtCaret_data()
     QTest::addColumn<Entries>("picked");
     QTest::addColumn<QString>("element");
 
-    QTest::newRow("hyperlink untouched") << u"dialog.hyperlink"_qs << u"hyperlinkDialog"_qs
+    QTest::newRow("hyperlink untouched") << QString(Command::hyperlinkDialog) << u"hyperlinkDialog"_qs
         << Entries{} << Entries{}
         << u"<a href=\"\" title=\"\" target=\"_top\"></a> "_qs;
-    QTest::newRow("hyperlink filled") << u"dialog.hyperlink"_qs << u"hyperlinkDialog"_qs
+    QTest::newRow("hyperlink filled") << QString(Command::hyperlinkDialog) << u"hyperlinkDialog"_qs
         << Entries{u"hyperlinkUrl"_qs, u"http://yz.example/a.html"_qs, u"hyperlinkTitle"_qs, u"首页"_qs}
         << Entries{u"hyperlinkTarget"_qs, u"_blank"_qs}
         << u"<a href=\"http://yz.example/a.html\" title=\"首页\" target=\"_blank\"></a> "_qs;
-    QTest::newRow("hyperlink typed target") << u"dialog.hyperlink"_qs << u"hyperlinkDialog"_qs
+    QTest::newRow("hyperlink typed target") << QString(Command::hyperlinkDialog) << u"hyperlinkDialog"_qs
         << Entries{u"hyperlinkTarget"_qs, u"mainFrame"_qs} << Entries{}
         << u"<a href=\"\" title=\"\" target=\"mainFrame\"></a> "_qs;
-    QTest::newRow("e-mail") << u"dialog.email"_qs << u"emailLinkDialog"_qs
+    QTest::newRow("e-mail") << QString(Command::emailDialog) << u"emailLinkDialog"_qs
         << Entries{u"emailAddress"_qs, u"yz@example.com"_qs, u"emailSubject"_qs, u"问候"_qs} << Entries{}
         << u"<a href=\"mailto:yz@example.com?subject=问候\"></a>"_qs;
-    QTest::newRow("e-mail untouched") << u"dialog.email"_qs << u"emailLinkDialog"_qs << Entries{}
+    QTest::newRow("e-mail untouched") << QString(Command::emailDialog) << u"emailLinkDialog"_qs << Entries{}
         << Entries{} << u"<a href=\"mailto:?subject=\"></a>"_qs;
-    QTest::newRow("anchor") << u"dialog.anchor"_qs << u"anchorDialog"_qs
+    QTest::newRow("anchor") << QString(Command::anchorDialog) << u"anchorDialog"_qs
         << Entries{u"anchorName"_qs, u"top"_qs} << Entries{} << u"<a name=\"top\"></a>"_qs;
-    QTest::newRow("image untouched") << u"dialog.image"_qs << u"imageDialog"_qs << Entries{} << Entries{}
+    QTest::newRow("image untouched") << QString(Command::imageDialog) << u"imageDialog"_qs << Entries{} << Entries{}
         << u"<img src=\"\" width=\"\" height=\"\" align=\"\" border=\"\" alt=\"\" usemap=#>\r\n"
            u"<map name=>\r\n<area shape=\"rect\" coords=\"0,0,16,16\" href=\"#\">\r\n</map>"_qs;
-    QTest::newRow("image filled") << u"dialog.image"_qs << u"imageDialog"_qs
+    QTest::newRow("image filled") << QString(Command::imageDialog) << u"imageDialog"_qs
         << Entries{u"imagePath"_qs, u"images\\logo.gif"_qs, u"imageWidth"_qs, u"88"_qs,
                    u"imageHeight"_qs, u"31"_qs, u"imageBorder"_qs, u"0"_qs, u"imageAlt"_qs, u"标志"_qs,
                    u"imageMapName"_qs, u"m1"_qs}
         << Entries{u"imageAlign"_qs, u"middle"_qs}
         << u"<img src=\"images\\logo.gif\" width=\"88\" height=\"31\" align=\"middle\" border=\"0\" alt=\"标志\" usemap=#m1>\r\n"
            u"<map name=m1>\r\n<area shape=\"rect\" coords=\"0,0,16,16\" href=\"#\">\r\n</map>"_qs;
-    QTest::newRow("image typed align") << u"dialog.image"_qs << u"imageDialog"_qs
+    QTest::newRow("image typed align") << QString(Command::imageDialog) << u"imageDialog"_qs
         << Entries{u"imageAlign"_qs, u"Left"_qs} << Entries{}
         << u"<img src=\"\" width=\"\" height=\"\" align=\"Left\" border=\"\" alt=\"\" usemap=#>\r\n"
            u"<map name=>\r\n<area shape=\"rect\" coords=\"0,0,16,16\" href=\"#\">\r\n</map>"_qs;
-    QTest::newRow("flash") << u"dialog.flash"_qs << u"flashDialog"_qs
+    QTest::newRow("flash") << QString(Command::flashDialog) << u"flashDialog"_qs
         << Entries{u"flashPath"_qs, u"D:\\flash\\a.swf"_qs} << Entries{}
         << flashElementPieces(u"D:\\flash\\a.swf"_qs).join(QString());
-    QTest::newRow("media sizes") << u"dialog.media"_qs << u"mediaDialog"_qs
+    QTest::newRow("media sizes") << QString(Command::mediaDialog) << u"mediaDialog"_qs
         << Entries{u"mediaPath"_qs, u"v.wmv"_qs, u"mediaWidth"_qs, u"100"_qs, u"mediaHeight"_qs, u"200"_qs}
         << Entries{} << u"<embed src=\"v.wmv\" width=100 height=200></embed>"_qs;
-    QTest::newRow("background music") << u"dialog.backgroundMusic"_qs << u"backgroundMusicDialog"_qs
+    QTest::newRow("background music") << QString(Command::backgroundMusicDialog) << u"backgroundMusicDialog"_qs
         << Entries{u"musicPath"_qs, u"a.mid"_qs, u"musicLoop"_qs, u"-1"_qs} << Entries{}
         << u"<bgsound src=\"a.mid\" loop=-1>"_qs;
-    QTest::newRow("background music untouched") << u"dialog.backgroundMusic"_qs
+    QTest::newRow("background music untouched") << QString(Command::backgroundMusicDialog)
         << u"backgroundMusicDialog"_qs << Entries{} << Entries{} << u"<bgsound src=\"\" loop=>"_qs;
-    QTest::newRow("script untouched") << u"dialog.script"_qs << u"scriptDialog"_qs << Entries{}
+    QTest::newRow("script untouched") << QString(Command::scriptDialog) << u"scriptDialog"_qs << Entries{}
         << Entries{} << u"<script language=\"JavaScript\" type=\"text/JavaScript\">\r\n"_qs u"\r\n</script>";
-    QTest::newRow("VBScript two lines") << u"dialog.script"_qs << u"scriptDialog"_qs
+    QTest::newRow("VBScript two lines") << QString(Command::scriptDialog) << u"scriptDialog"_qs
         << Entries{u"scriptBody"_qs, u"Dim a\na = 1"_qs} << Entries{u"scriptLanguage"_qs, u"VBScript"_qs}
         << u"<script language=\"VBScript\" type=\"text/VBScript\">\r\n"_qs u"Dim a\r\na = 1\r\n</script>";
-    QTest::newRow("script unknown language") << u"dialog.script"_qs << u"scriptDialog"_qs
+    QTest::newRow("script unknown language") << QString(Command::scriptDialog) << u"scriptDialog"_qs
         << Entries{u"scriptLanguage"_qs, u"javascript"_qs, u"scriptBody"_qs, u"x"_qs} << Entries{}
         << QString();
-    QTest::newRow("date untouched") << u"dialog.date"_qs << u"dateDialog"_qs << Entries{} << Entries{}
+    QTest::newRow("date untouched") << QString(Command::dateDialog) << u"dateDialog"_qs << Entries{} << Entries{}
         << u"星期二"_qs u" ";
-    QTest::newRow("date sunday,") << u"dialog.date"_qs << u"dateDialog"_qs << Entries{}
+    QTest::newRow("date sunday,") << QString(Command::dateDialog) << u"dateDialog"_qs << Entries{}
         << Entries{u"dateWeekday"_qs, u"sunday,"_qs, u"dateFormat"_qs, u"05/31/05"_qs}
         << u"sunday, 05/31/05"_qs;
-    QTest::newRow("date blank weekday") << u"dialog.date"_qs << u"dateDialog"_qs << Entries{}
+    QTest::newRow("date blank weekday") << QString(Command::dateDialog) << u"dateDialog"_qs << Entries{}
         << Entries{u"dateWeekday"_qs, QString(), u"dateFormat"_qs, u"2005年05月31日"_qs} << u" " u"2005年05月31日"_qs;
-    QTest::newRow("style sheet") << u"dialog.stylesheetLink"_qs << u"stylesheetLinkDialog"_qs
+    QTest::newRow("style sheet") << QString(Command::stylesheetLinkDialog) << u"stylesheetLinkDialog"_qs
         << Entries{u"stylesheetPath"_qs, u"css\\main.css"_qs} << Entries{}
         << u"<link rel=\"stylesheet\" href=\"css\\main.css\" type=\"text/css\" />"_qs;
-    QTest::newRow("caption untouched") << u"dialog.caption"_qs << u"captionDialog"_qs << Entries{}
+    QTest::newRow("caption untouched") << QString(Command::captionDialog) << u"captionDialog"_qs << Entries{}
         << Entries{} << u"<caption>\"\"</caption>"_qs;
-    QTest::newRow("caption") << u"dialog.caption"_qs << u"captionDialog"_qs
+    QTest::newRow("caption") << QString(Command::captionDialog) << u"captionDialog"_qs
         << Entries{u"captionText"_qs, u"销售表"_qs} << Entries{} << u"<caption>\"销售表\"</caption>"_qs;
 }
 
@@ -375,7 +376,7 @@ void TestDialogWindows::okInsertsElementAtCaret()
 void TestDialogWindows::okReplacesSelection()
 {
     editor().selectAllText();
-    ElementDialog *opened = open(u"dialog.anchor"_qs, u"anchorDialog"_qs);
+    ElementDialog *opened = open(Command::anchorDialog, u"anchorDialog"_qs);
     typeInto(opened->findChild<QWidget *>(u"anchorName"_qs), u"n"_qs);
     QTest::mouseClick(opened->findChild<QPushButton *>(u"okButton"_qs), Qt::LeftButton);
     QCOMPARE(editor().getAllText(), u"<a name=\"n\"></a>"_qs);
@@ -386,19 +387,19 @@ void TestDialogWindows::closingInsertsNothing_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("field");
-    QTest::newRow("hyperlink") << u"dialog.hyperlink"_qs << u"hyperlinkDialog"_qs << u"hyperlinkTarget"_qs;
-    QTest::newRow("e-mail") << u"dialog.email"_qs << u"emailLinkDialog"_qs << u"emailSubject"_qs;
-    QTest::newRow("anchor") << u"dialog.anchor"_qs << u"anchorDialog"_qs << u"anchorName"_qs;
-    QTest::newRow("image") << u"dialog.image"_qs << u"imageDialog"_qs << u"imageAlign"_qs;
-    QTest::newRow("flash") << u"dialog.flash"_qs << u"flashDialog"_qs << u"flashPath"_qs;
-    QTest::newRow("media") << u"dialog.media"_qs << u"mediaDialog"_qs << u"mediaHeight"_qs;
-    QTest::newRow("background music") << u"dialog.backgroundMusic"_qs << u"backgroundMusicDialog"_qs
+    QTest::newRow("hyperlink") << QString(Command::hyperlinkDialog) << u"hyperlinkDialog"_qs << u"hyperlinkTarget"_qs;
+    QTest::newRow("e-mail") << QString(Command::emailDialog) << u"emailLinkDialog"_qs << u"emailSubject"_qs;
+    QTest::newRow("anchor") << QString(Command::anchorDialog) << u"anchorDialog"_qs << u"anchorName"_qs;
+    QTest::newRow("image") << QString(Command::imageDialog) << u"imageDialog"_qs << u"imageAlign"_qs;
+    QTest::newRow("flash") << QString(Command::flashDialog) << u"flashDialog"_qs << u"flashPath"_qs;
+    QTest::newRow("media") << QString(Command::mediaDialog) << u"mediaDialog"_qs << u"mediaHeight"_qs;
+    QTest::newRow("background music") << QString(Command::backgroundMusicDialog) << u"backgroundMusicDialog"_qs
                                       << u"musicLoop"_qs;
-    QTest::newRow("script") << u"dialog.script"_qs << u"scriptDialog"_qs << u"scriptBody"_qs;
-    QTest::newRow("date") << u"dialog.date"_qs << u"dateDialog"_qs << u"dateWeekday"_qs;
-    QTest::newRow("style sheet") << u"dialog.stylesheetLink"_qs << u"stylesheetLinkDialog"_qs
+    QTest::newRow("script") << QString(Command::scriptDialog) << u"scriptDialog"_qs << u"scriptBody"_qs;
+    QTest::newRow("date") << QString(Command::dateDialog) << u"dateDialog"_qs << u"dateWeekday"_qs;
+    QTest::newRow("style sheet") << QString(Command::stylesheetLinkDialog) << u"stylesheetLinkDialog"_qs
                                  << u"stylesheetPath"_qs;
-    QTest::newRow("caption") << u"dialog.caption"_qs << u"captionDialog"_qs << u"captionText"_qs;
+    QTest::newRow("caption") << QString(Command::captionDialog) << u"captionDialog"_qs << u"captionText"_qs;
 }
 
 void TestDialogWindows::closingInsertsNothing()
@@ -446,7 +447,7 @@ void TestDialogWindows::hyperlinkPresetsReplaceUrl()
     QFETCH(QString, button);
     QFETCH(QString, caption);
     QFETCH(QString, url);
-    ElementDialog *opened = open(u"dialog.hyperlink"_qs, u"hyperlinkDialog"_qs);
+    ElementDialog *opened = open(Command::hyperlinkDialog, u"hyperlinkDialog"_qs);
     typeInto(opened->findChild<QWidget *>(u"hyperlinkUrl"_qs), u"www.example.com"_qs);
     auto *preset = opened->findChild<QPushButton *>(button);
     QCOMPARE(preset->text(), caption);
@@ -461,15 +462,15 @@ void TestDialogWindows::browseFillsPathField_data()
     QTest::addColumn<QString>("browse");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("filter");
-    QTest::newRow("hyperlink") << u"dialog.hyperlink"_qs << u"hyperlinkDialog"_qs << u"hyperlinkBrowse"_qs
+    QTest::newRow("hyperlink") << QString(Command::hyperlinkDialog) << u"hyperlinkDialog"_qs << u"hyperlinkBrowse"_qs
                                << u"hyperlinkUrl"_qs << QString();
-    QTest::newRow("flash") << u"dialog.flash"_qs << u"flashDialog"_qs << u"flashBrowse"_qs << u"flashPath"_qs
+    QTest::newRow("flash") << QString(Command::flashDialog) << u"flashDialog"_qs << u"flashBrowse"_qs << u"flashPath"_qs
                            << u"flash文件|*swf|所有文件|*.*"_qs;
-    QTest::newRow("media") << u"dialog.media"_qs << u"mediaDialog"_qs << u"mediaBrowse"_qs << u"mediaPath"_qs
+    QTest::newRow("media") << QString(Command::mediaDialog) << u"mediaDialog"_qs << u"mediaBrowse"_qs << u"mediaPath"_qs
                            << QString();
-    QTest::newRow("background music") << u"dialog.backgroundMusic"_qs << u"backgroundMusicDialog"_qs
+    QTest::newRow("background music") << QString(Command::backgroundMusicDialog) << u"backgroundMusicDialog"_qs
                                       << u"musicBrowse"_qs << u"musicPath"_qs << QString();
-    QTest::newRow("style sheet") << u"dialog.stylesheetLink"_qs << u"stylesheetLinkDialog"_qs
+    QTest::newRow("style sheet") << QString(Command::stylesheetLinkDialog) << u"stylesheetLinkDialog"_qs
                                  << u"stylesheetBrowse"_qs << u"stylesheetPath"_qs << u"css文件|*.css|所有文件|*.*\r\n"_qs;
 }
 
@@ -517,10 +518,10 @@ void TestDialogWindows::imageBrowseSharesMainFileDialog()
     file.close();
     m_platform.answers.push_back(Answer::No);
     m_platform.files.push_back(page);
-    m_window->commands().run(u"open"_qs);
+    m_window->commands().run(Command::open);
     QCOMPARE(editor().getAllText(), u"<p>\r\n"_qs);
 
-    ElementDialog *opened = open(u"dialog.image"_qs, u"imageDialog"_qs);
+    ElementDialog *opened = open(Command::imageDialog, u"imageDialog"_qs);
     auto *browse = opened->findChild<QPushButton *>(u"imageBrowse"_qs);
     QCOMPARE(browse->text(), u"..."_qs);
     typeInto(opened->findChild<QWidget *>(u"imagePath"_qs), u"typed.gif"_qs);
@@ -539,7 +540,7 @@ void TestDialogWindows::imageBrowseSharesMainFileDialog()
     QCOMPARE(m_window->mainFileDialog().fileName(), u"/pictures/logo.gif"_qs);
 
     // A later opening finds the same name after a cancelled browse.
-    ElementDialog *again = open(u"dialog.image"_qs, u"imageDialog"_qs);
+    ElementDialog *again = open(Command::imageDialog, u"imageDialog"_qs);
     QTest::mouseClick(again->findChild<QPushButton *>(u"imageBrowse"_qs), Qt::LeftButton);
     QCOMPARE(again->fieldValue("imagePath"), u"/pictures/logo.gif"_qs);
 }
@@ -556,15 +557,15 @@ void TestDialogWindows::badInputInsertedUnchanged_data()
     while (long10k.size() < 10000)
         long10k += u"\"<&>\\汉'"_qs;
     long10k.truncate(10000);
-    QTest::newRow("10 000 characters in a URL") << u"dialog.hyperlink"_qs << u"hyperlinkDialog"_qs
+    QTest::newRow("10 000 characters in a URL") << QString(Command::hyperlinkDialog) << u"hyperlinkDialog"_qs
         << u"hyperlinkUrl"_qs << long10k << u"<a href=\""_qs << u"\" title=\"\" target=\"_top\"></a> "_qs;
-    QTest::newRow("10 000 characters as a width") << u"dialog.media"_qs << u"mediaDialog"_qs
+    QTest::newRow("10 000 characters as a width") << QString(Command::mediaDialog) << u"mediaDialog"_qs
         << u"mediaWidth"_qs << long10k << u"<embed src=\"\" width="_qs << u" height=></embed>"_qs;
-    QTest::newRow("10 000 characters as a weekday") << u"dialog.date"_qs << u"dateDialog"_qs
+    QTest::newRow("10 000 characters as a weekday") << QString(Command::dateDialog) << u"dateDialog"_qs
         << u"dateWeekday"_qs << long10k << u"星期二"_qs << u" "_qs;
-    QTest::newRow("line break pasted into a caption") << u"dialog.caption"_qs << u"captionDialog"_qs
+    QTest::newRow("line break pasted into a caption") << QString(Command::captionDialog) << u"captionDialog"_qs
         << u"captionText"_qs << u"one\r\ntwo"_qs << u"<caption>\""_qs << u"\"</caption>"_qs;
-    QTest::newRow("markup in a script body") << u"dialog.script"_qs << u"scriptDialog"_qs
+    QTest::newRow("markup in a script body") << QString(Command::scriptDialog) << u"scriptDialog"_qs
         << u"scriptBody"_qs << u"</script><b>&amp;\"\r\n\\n"_qs << u"<script language=\"JavaScript\" type=\"text/JavaScript\">\r\n"_qs << u"\r\n</script>"_qs;
 }
 
@@ -589,8 +590,8 @@ void TestDialogWindows::badInputInsertedUnchanged()
 
 void TestDialogWindows::commandTwiceOpensOneDialog()
 {
-    m_window->commands().run(u"dialog.date"_qs);
-    m_window->commands().run(u"dialog.date"_qs);
+    m_window->commands().run(Command::dateDialog);
+    m_window->commands().run(Command::dateDialog);
     QCOMPARE(m_window->findChildren<ElementDialog *>().size(), 1);
     ElementDialog *opened = m_window->findChild<ElementDialog *>();
     opened->findChild<QPushButton *>(u"okButton"_qs)->click();

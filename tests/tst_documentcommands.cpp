@@ -6,6 +6,7 @@
 #include "document/pagecodec.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
+#include "router/commandnames.h"
 #include "testfiles.h"
 #include "pagebytes.h"
 #include "platform/filefilter.h"
@@ -87,9 +88,9 @@ void TestDocumentCommands::newDocument_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("text");
-    QTest::newRow("asp") << u"newAsp"_qs << u"<%\r\n\r\n%>"_qs;
-    QTest::newRow("css") << u"newCss"_qs << u"<Style Type=text/css>\r\n\r\n</Style>"_qs;
-    QTest::newRow("html") << u"newHtml"_qs
+    QTest::newRow("asp") << QString(Command::newAsp) << u"<%\r\n\r\n%>"_qs;
+    QTest::newRow("css") << QString(Command::newCss) << u"<Style Type=text/css>\r\n\r\n</Style>"_qs;
+    QTest::newRow("html") << QString(Command::newHtml)
                           << startPageText();
 }
 
@@ -110,7 +111,7 @@ void TestDocumentCommands::newDocumentAsksFirstAndCancelStops()
 {
     const QString before = m_window->editor().getAllText();
     m_platform->answers = {Answer::Cancel};
-    m_window->commands().run(u"newAsp"_qs);
+    m_window->commands().run(Command::newAsp);
     QCOMPARE(m_platform->questions.size(), 1);
     QCOMPARE(m_platform->questions[0].text, u"文件已经被修改，是否保存？"_qs);
     QCOMPARE(m_window->editor().getAllText(), before);
@@ -123,7 +124,7 @@ void TestDocumentCommands::yesWithACancelledSaveKeepsTheText()
     const QString before = m_window->editor().getAllText();
     m_platform->answers = {Answer::Yes};
     m_platform->files = {std::nullopt};
-    m_window->commands().run(u"newCss"_qs);
+    m_window->commands().run(Command::newCss);
     QCOMPARE(m_platform->fileRequests.size(), 1);
     QCOMPARE(m_platform->fileRequests[0].kind, FileDialogKind::Save);
     QCOMPARE(m_window->editor().getAllText(), before);
@@ -144,17 +145,17 @@ void TestDocumentCommands::savingAnEmptyTextGivesAnEmptyFile()
     QVERIFY(writeFile(path(u"old.html"_qs), "old contents"));
     m_window->editor().replaceAllText(QString());
     m_platform->files = {path(u"old.html"_qs)};
-    m_window->commands().run(u"save"_qs);
+    m_window->commands().run(Command::save);
     QCOMPARE(QFileInfo(path(u"old.html"_qs)).size(), 0);
 }
 
 void TestDocumentCommands::saveDoesNotClearTheModifiedFlag()
 {
     m_platform->files = {path(u"a.html"_qs)};
-    m_window->commands().run(u"save"_qs);
+    m_window->commands().run(Command::save);
     QVERIFY(m_window->documentCommands().documentModified());
     m_platform->answers = {Answer::No};
-    m_window->commands().run(u"newCss"_qs);
+    m_window->commands().run(Command::newCss);
     QCOMPARE(m_platform->questions.size(), 1);
 }
 
@@ -163,10 +164,10 @@ void TestDocumentCommands::theFileNameTravelsFromOpenToSave()
     QVERIFY(writeFile(path(u"in.asp"_qs), "<% x %>"));
     m_platform->answers = {Answer::No};
     m_platform->files = {path(u"in.asp"_qs), std::nullopt, std::nullopt};
-    m_window->commands().run(u"open"_qs);
+    m_window->commands().run(Command::open);
     QCOMPARE(m_window->editor().getAllText(), u"<% x %>"_qs);
-    m_window->commands().run(u"save"_qs);
-    m_window->commands().run(u"save"_qs);
+    m_window->commands().run(Command::save);
+    m_window->commands().run(Command::save);
 
     const QList<FileDialogRequest> &asked = m_platform->fileRequests;
     QCOMPARE(asked.size(), 3);
@@ -183,7 +184,7 @@ void TestDocumentCommands::openCancelledChangesNothing()
     const QString before = m_window->editor().getAllText();
     m_platform->answers = {Answer::No};
     m_platform->files = {std::nullopt};
-    m_window->commands().run(u"open"_qs);
+    m_window->commands().run(Command::open);
     QCOMPARE(m_window->editor().getAllText(), before);
     QVERIFY(m_window->documentCommands().documentModified());
 }
@@ -209,8 +210,8 @@ void TestDocumentCommands::openKeepsEveryByte()
     QVERIFY(writeFile(path(u"in.html"_qs), bytes));
     m_platform->answers = {Answer::No};
     m_platform->files = {path(u"in.html"_qs), path(u"out.html"_qs)};
-    m_window->commands().run(u"open"_qs);
-    m_window->commands().run(u"save"_qs);
+    m_window->commands().run(Command::open);
+    m_window->commands().run(Command::save);
     QCOMPARE(readFile(path(u"out.html"_qs)), saved);
 }
 
@@ -234,8 +235,8 @@ void TestDocumentCommands::randomFilesSurviveOpenAndSave()
         QVERIFY(writeFile(path(u"in.bin"_qs), bytes));
         m_platform->answers = {Answer::No};
         m_platform->files = {path(u"in.bin"_qs), path(u"out.bin"_qs)};
-        m_window->commands().run(u"open"_qs);
-        m_window->commands().run(u"save"_qs);
+        m_window->commands().run(Command::open);
+        m_window->commands().run(Command::save);
         // line breaks are the one allowed change
         QCOMPARE(readFile(path(u"out.bin"_qs)),
                  withCrLfLineBreaks(bytes, m_window->page().encoding()));
@@ -248,7 +249,7 @@ bool TestDocumentCommands::openBytes(const QByteArray &bytes)
         return false;
     m_platform->answers = {Answer::No};
     m_platform->files = {path(u"in.html"_qs)};
-    m_window->commands().run(u"open"_qs);
+    m_window->commands().run(Command::open);
     return m_platform->errors.isEmpty() && m_platform->files.empty();
 }
 
@@ -321,7 +322,7 @@ void TestDocumentCommands::eachEncodingOpensShowsAndSavesWhatIsTyped()
     QCOMPARE(this->pane(7), kilobyteText(saved.size()));
     QCOMPARE(m_window->page().byteCount(), saved.size());
     m_platform->files = {path(u"out.html"_qs)};
-    m_window->commands().run(u"save"_qs);
+    m_window->commands().run(Command::save);
     QCOMPARE(readFile(path(u"out.html"_qs)), saved);
     QCOMPARE(m_window->page().bytes(), saved);
     QCOMPARE(this->pane(8), pane);
@@ -335,7 +336,7 @@ void TestDocumentCommands::newPagesAndGbkPagesAreGbkAgain()
     QCOMPARE(pane(8), u"UTF-8"_qs);
 
     m_platform->answers = {Answer::No};
-    m_window->commands().run(u"newHtml"_qs);
+    m_window->commands().run(Command::newHtml);
     QCOMPARE(m_window->page().encoding(), PageEncoding::Gbk);
     QCOMPARE(pane(8), QString());
     QCOMPARE(pane(7), u"0.24k"_qs);
@@ -388,7 +389,7 @@ void TestDocumentCommands::badInputOpensAndSavesBack()
     QCOMPARE(m_window->page().encoding(), encoding);
     QCOMPARE(pane(8), encodingPaneText(encoding).toString());
     m_platform->files = {path(u"out.html"_qs)};
-    m_window->commands().run(u"save"_qs);
+    m_window->commands().run(Command::save);
     QCOMPARE(readFile(path(u"out.html"_qs)), withCrLfLineBreaks(bytes, encoding));
     QCOMPARE(pane(7), kilobyteText(withCrLfLineBreaks(bytes, encoding).size()));
 }
@@ -423,7 +424,7 @@ void TestDocumentCommands::randomTextTypedIntoEachKindOfPage()
     }
     const QString text = editor.plainText();
     m_platform->files = {path(u"out.html"_qs)};
-    m_window->commands().run(u"save"_qs);
+    m_window->commands().run(Command::save);
     const QByteArray saved = readFile(path(u"out.html"_qs));
     QCOMPARE(saved, PageCodec::encode(text, encoding));
     QCOMPARE(m_window->page().byteCount(), saved.size());
@@ -448,7 +449,7 @@ void TestDocumentCommands::restoredTextIsAnUnsavedPageOfItsEncoding()
     QCOMPARE(pane(7), kilobyteText(expected.size()));
     const qsizetype asked = m_platform->questions.size();
     m_platform->answers = {Answer::Cancel};
-    m_window->commands().run(u"newHtml"_qs);
+    m_window->commands().run(Command::newHtml);
     QCOMPARE(m_platform->questions.size(), asked + 1); // the restored page is not thrown away unasked
     QCOMPARE(m_window->page().encoding(), PageEncoding::Utf16Be);
 }
@@ -499,7 +500,7 @@ void TestDocumentCommands::failedOpenIsReportedAndKeepsTheText()
     const QString before = m_window->editor().getAllText();
     m_platform->answers = {Answer::No};
     m_platform->files = {path(target)};
-    m_window->commands().run(u"open"_qs);
+    m_window->commands().run(Command::open);
     QCOMPARE(m_platform->errors.size(), 1);
     QCOMPARE(m_window->editor().getAllText(), before);
 }

@@ -20,33 +20,39 @@
 
 namespace {
 
-const DialogDesign testDesign = {
+constexpr const char16_t *presetItems[] = {u"http://"};
+constexpr const char16_t *firstSelectedItems[] = {u"JavaScript", u"VBScript"};
+constexpr const char16_t *startsEmptyItems[] = {u"top", u"", u"bottom"};
+constexpr const char16_t *listItems[] = {u"one", u"two"};
+constexpr ControlDesign testControls[] = {
+    {ControlKind::GroupBox, "frame", u"", {4, 4, 290, 150}},
+    {ControlKind::Label, "pathLabel", u"Path:", {8, 8, 40, 22}, "frame", "path"},
+    {ControlKind::LineEdit, "path", u"", {50, 8, 180, 22}, "frame"},
+    {ControlKind::BrowseButton, "browse", u"...", {236, 8, 40, 22}, "frame", "path"},
+    {ControlKind::PresetButton, "preset", u"http", {50, 34, 50, 22}, "frame", "path", presetItems},
+    {ControlKind::ComboBox, "firstSelected", u"", {50, 60, 100, 22}, "frame", nullptr, firstSelectedItems},
+    {ControlKind::ComboBox, "startsEmpty", u"", {160, 60, 100, 22}, "frame", nullptr, startsEmptyItems},
+    {ControlKind::ListBox, "list", u"", {50, 86, 100, 60}, "frame", nullptr, listItems},
+    {ControlKind::TextEdit, "body", u"", {160, 86, 120, 60}, "frame"},
+    {ControlKind::OkButton, "okButton", u"OK", {150, 160, 60, 26}},
+    {ControlKind::CancelButton, "cancelButton", u"Cancel", {220, 160, 60, 26}},
+};
+
+constexpr DialogDesign testDesign = {
     "testDialog", u"Test", {300, 200},
-    {
-        {ControlKind::GroupBox, "frame", u"", {4, 4, 290, 150}},
-        {ControlKind::Label, "pathLabel", u"Path:", {8, 8, 40, 22}, "frame", "path"},
-        {ControlKind::LineEdit, "path", u"", {50, 8, 180, 22}, "frame"},
-        {ControlKind::BrowseButton, "browse", u"...", {236, 8, 40, 22}, "frame", "path"},
-        {ControlKind::PresetButton, "preset", u"http", {50, 34, 50, 22}, "frame", "path", {u"http://"}},
-        {ControlKind::ComboBox, "firstSelected", u"", {50, 60, 100, 22}, "frame", nullptr,
-         {u"JavaScript", u"VBScript"}},
-        {ControlKind::ComboBox, "startsEmpty", u"", {160, 60, 100, 22}, "frame", nullptr,
-         {u"top", u"", u"bottom"}},
-        {ControlKind::ListBox, "list", u"", {50, 86, 100, 60}, "frame", nullptr, {u"one", u"two"}},
-        {ControlKind::TextEdit, "body", u"", {160, 86, 120, 60}, "frame"},
-        {ControlKind::OkButton, "okButton", u"OK", {150, 160, 60, 26}},
-        {ControlKind::CancelButton, "cancelButton", u"Cancel", {220, 160, 60, 26}},
-    },
+    testControls,
     "firstSelected",
     {u"css文件|*.css|所有文件|*.*\r\n", 0},
 };
 
-const DialogDesign borrowingDesign = {
+constexpr ControlDesign borrowingControls[] = {
+    {ControlKind::LineEdit, "path", u"", {8, 8, 180, 22}},
+    {ControlKind::BrowseButton, "browse", u"...", {196, 8, 40, 22}, nullptr, "path"},
+};
+
+constexpr DialogDesign borrowingDesign = {
     "borrowingDialog", u"Borrowing", {300, 100},
-    {
-        {ControlKind::LineEdit, "path", u"", {8, 8, 180, 22}},
-        {ControlKind::BrowseButton, "browse", u"...", {196, 8, 40, 22}, nullptr, "path"},
-    },
+    borrowingControls,
     nullptr,
     {.borrowsMainFileDialog = true},
 };

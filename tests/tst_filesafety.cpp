@@ -4,6 +4,7 @@
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
 #include "platform/qtplatform.h"
+#include "router/commandnames.h"
 #include "testfiles.h"
 
 #include <QAbstractButton>
@@ -215,7 +216,7 @@ void TestFileSafety::openRefusesWhatIsNotAPage()
     m_platform->files = {fullPath};
     {
         HangGuard guard("Open");
-        m_window->commands().run(u"open"_qs);
+        m_window->commands().run(Command::open);
     }
     QCOMPARE(m_platform->errors.size(), 1);
     QVERIFY2(m_platform->errors[0].text.contains(QDir::toNativeSeparators(fullPath)),

@@ -2,6 +2,7 @@
 #include "commands/fontcommand.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
+#include "router/commandnames.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -134,7 +135,7 @@ void TestFontCommand::appliesToWholeText()
     editor.setTextCursor(caret);
 
     platform.fonts.push_back(answer);
-    window.commands().run(u"font"_qs);
+    window.commands().run(Command::font);
 
     QCOMPARE(editor.selectionLength(), 7);
     QCOMPARE(editor.getAllText(), u"abc\r\ndef"_qs);
@@ -158,10 +159,10 @@ void TestFontCommand::prefillsFromTextAndRemembersStyles()
     window.editor().replaceAllText(u"abc"_qs);
 
     platform.fonts.push_back(choice(true, false, true, true));
-    window.commands().run(u"font"_qs);
+    window.commands().run(Command::font);
     platform.fonts.push_back(std::nullopt);
-    window.commands().run(u"font"_qs);
-    window.commands().run(u"font"_qs);
+    window.commands().run(Command::font);
+    window.commands().run(Command::font);
 
     QCOMPARE(platform.fontRequests.size(), 3);
     // First use: the text's design font, automatic colour, no style chosen yet.
@@ -183,7 +184,7 @@ void TestFontCommand::cancelChangesNothing()
     editor.replaceAllText(u"abc\r\ndef"_qs);
     const FontRecord before = editor.getSelectionFormat();
 
-    window.commands().run(u"font"_qs);
+    window.commands().run(Command::font);
 
     QCOMPARE(platform.fontRequests.size(), 1);
     QCOMPARE(editor.getAllText(), u"abc\r\ndef"_qs);
@@ -202,9 +203,9 @@ void TestFontCommand::saveWritesOnlyText()
     window.editor().replaceAllText(u"abc\r\n中文"_qs);
 
     platform.fonts.push_back(choice(true, false, false, false));
-    window.commands().run(u"font"_qs);
+    window.commands().run(Command::font);
     platform.files.push_back(path);
-    window.commands().run(u"save"_qs);
+    window.commands().run(Command::save);
 
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));

@@ -3,6 +3,7 @@
 #include "dialogtesting.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
+#include "router/commandnames.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -83,7 +84,7 @@ void TestFormDialogs::typeInto(QWindow *window, const QByteArray &keys)
 
 void TestFormDialogs::layout()
 {
-    ElementDialog *dialog = openDialog("dialog.textField", "textFieldDialog");
+    ElementDialog *dialog = openDialog(Command::textFieldDialog, "textFieldDialog");
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), u"文本框"_qs);
     auto *tabs = dialog->control<QTabWidget>("textFieldTabs");
@@ -110,7 +111,7 @@ void TestFormDialogs::layout()
 
 void TestFormDialogs::formUntouched()
 {
-    ElementDialog *dialog = openDialog("dialog.form", "formDialog");
+    ElementDialog *dialog = openDialog(Command::formDialog, "formDialog");
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), u"表域"_qs);
     QPointer<ElementDialog> watch(dialog);
@@ -125,7 +126,7 @@ void TestFormDialogs::formPickedAndTypedFields()
 {
     setTextWithCaret(editor(), u"[]"_qs, 1);
 
-    ElementDialog *dialog = openDialog("dialog.form", "formDialog");
+    ElementDialog *dialog = openDialog(Command::formDialog, "formDialog");
     QVERIFY(dialog);
     auto *method = dialog->control<QComboBox>("formMethod");
     QCOMPARE(method->currentText(), QString());
@@ -134,7 +135,7 @@ void TestFormDialogs::formPickedAndTypedFields()
     clickOn(*dialog, "formOk");
     QCOMPARE(editor().getAllText(), u"[<Form method=\"GET\" action=\"do.asp\">\r\n\r\n</Form>]"_qs);
 
-    dialog = openDialog("dialog.form", "formDialog");
+    dialog = openDialog(Command::formDialog, "formDialog");
     QVERIFY(dialog);
     QCOMPARE(dialog->fieldValue("formAction"), QString());
     editor().replaceAllText(QString());
@@ -160,7 +161,7 @@ void TestFormDialogs::inputPage()
     QFETCH(QByteArray, radio);
     QFETCH(QString, value);
     QFETCH(QString, text);
-    ElementDialog *dialog = openDialog("dialog.textField", "textFieldDialog");
+    ElementDialog *dialog = openDialog(Command::textFieldDialog, "textFieldDialog");
     QVERIFY(dialog);
     QPointer<ElementDialog> watch(dialog);
     // The other page's fields play no part.
@@ -175,7 +176,7 @@ void TestFormDialogs::inputPage()
 
 void TestFormDialogs::textAreaUntouchedStaysOpen()
 {
-    ElementDialog *dialog = openDialog("dialog.textField", "textFieldDialog");
+    ElementDialog *dialog = openDialog(Command::textFieldDialog, "textFieldDialog");
     QVERIFY(dialog);
     QTest::keyClicks(dialog->control<QLineEdit>("inputName"), u"zz"_qs);
     click(dialog->control<QRadioButton>("inputPlain"));
@@ -194,7 +195,7 @@ void TestFormDialogs::textAreaUntouchedStaysOpen()
 
 void TestFormDialogs::textAreaThreeLinesDeleteOne()
 {
-    ElementDialog *dialog = openDialog("dialog.textField", "textFieldDialog");
+    ElementDialog *dialog = openDialog(Command::textFieldDialog, "textFieldDialog");
     QVERIFY(dialog);
     ElementDialog *addWindow = openAddText(*dialog);
     QVERIFY(addWindow);
@@ -220,7 +221,7 @@ void TestFormDialogs::textAreaThreeLinesDeleteOne()
 
 void TestFormDialogs::addTextRepeatsAndKeepsItsField()
 {
-    ElementDialog *dialog = openDialog("dialog.textField", "textFieldDialog");
+    ElementDialog *dialog = openDialog(Command::textFieldDialog, "textFieldDialog");
     QVERIFY(dialog);
     ElementDialog *addWindow = openAddText(*dialog);
     QVERIFY(addWindow);
@@ -241,7 +242,7 @@ void TestFormDialogs::addTextRepeatsAndKeepsItsField()
 
 void TestFormDialogs::addAgainRaisesTheOpenWindow()
 {
-    ElementDialog *dialog = openDialog("dialog.textField", "textFieldDialog");
+    ElementDialog *dialog = openDialog(Command::textFieldDialog, "textFieldDialog");
     QVERIFY(dialog);
     ElementDialog *addWindow = openAddText(*dialog);
     QVERIFY(addWindow);
@@ -265,7 +266,7 @@ void TestFormDialogs::addAgainRaisesTheOpenWindow()
 
 void TestFormDialogs::deleteWithNothingSelected()
 {
-    ElementDialog *dialog = openDialog("dialog.textField", "textFieldDialog");
+    ElementDialog *dialog = openDialog(Command::textFieldDialog, "textFieldDialog");
     QVERIFY(dialog);
     dialog->control<QTabWidget>("textFieldTabs")->setCurrentIndex(1);
     clickOn(*dialog, "textAreaDelete");
@@ -284,7 +285,7 @@ void TestFormDialogs::deleteWithNothingSelected()
 
 void TestFormDialogs::hundredsOfLines()
 {
-    ElementDialog *dialog = openDialog("dialog.textField", "textFieldDialog");
+    ElementDialog *dialog = openDialog(Command::textFieldDialog, "textFieldDialog");
     QVERIFY(dialog);
     ElementDialog *addWindow = openAddText(*dialog);
     QVERIFY(addWindow);
@@ -306,7 +307,7 @@ void TestFormDialogs::inputReachesBothWindowsOnly()
     editor().setFocus();
     QWindow *mainWindowHandle = m_dialogWindow.window().windowHandle();
 
-    ElementDialog *dialog = openDialog("dialog.textField", "textFieldDialog");
+    ElementDialog *dialog = openDialog(Command::textFieldDialog, "textFieldDialog");
     QVERIFY(dialog);
     ElementDialog *addWindow = openAddText(*dialog);
     QVERIFY(addWindow);

@@ -3,6 +3,7 @@
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
 #include "platform/qtplatform.h"
+#include "router/commandnames.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -131,7 +132,7 @@ void TestHelpFile::helpCommandLooksBesideTheProgram()
     MainWindow window(platform);
     const QString textBefore = window.editor().getAllText();
 
-    window.commands().run(u"help"_qs);
+    window.commands().run(Command::help);
 
     QCOMPARE(platform.errors.size(), 1);
     QVERIFY(platform.errors[0].text.contains(helpFilePath()));

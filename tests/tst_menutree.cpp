@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "app/menutree.h"
 #include "fakeplatform.h"
+#include "router/commandnames.h"
 #include "router/commandrouter.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@ private slots:
     void itemsStartPlainAndEnabled();
     void exitAsksTheSaveQuestion();
     void saveAndSaveAsBothAskForAName();
+    void theWindowDefinesEachCommandOnce();
 
 private:
     static QList<QMenu *> barMenus(const QMainWindow &window);
@@ -222,6 +224,15 @@ void TestMenuTree::saveAndSaveAsBothAskForAName()
     QCOMPARE(platform.fileRequests.size(), 2);
     QCOMPARE(platform.fileRequests[0].kind, FileDialogKind::Save);
     QCOMPARE(platform.fileRequests[1].kind, FileDialogKind::Save);
+}
+
+// A command defined twice is refused with a warning; the whole wiring must give none.
+void TestMenuTree::theWindowDefinesEachCommandOnce()
+{
+    QTest::failOnWarning(QRegularExpression(u"^The command .* is defined twice$"_qs));
+    FakePlatform platform;
+    MainWindow window(platform);
+    QVERIFY(window.commands().isDefined(Command::save));
 }
 
 QTEST_MAIN(TestMenuTree)

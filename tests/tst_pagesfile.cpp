@@ -39,7 +39,8 @@ private slots:
 private:
     QString path(const QString &name) const { return m_folder->filePath(name); }
     void open(const QString &name, const QByteArray &bytes);
-    void pressCtrlS() { QTest::keyClick(&m_window->editor(), Qt::Key_S, Qt::ControlModifier); }
+    // What Ctrl+S runs (the window's keys are tried in tst_windowshortcuts).
+    void pressCtrlS() { m_window->commands().run(Command::saveToPageFile); }
     // Another program writes the file: a new size and a later time, as a real writer leaves it.
     void changeOnDisk(const QString &name, const QByteArray &bytes);
 
@@ -184,7 +185,7 @@ void TestPagesFile::aPageGivenAtStartSavesBackToItsFile()
     QTest::keyClick(&m_window->editor(), Qt::Key_Y);
     m_window->commands().run(Command::save);
     QCOMPARE(m_platform->fileRequests.last().fileName, path(u"index.asp"_qs));
-    QCOMPARE(readFile(path(u"index.asp"_qs)), QByteArray("<% x %>y"));
+    QCOMPARE(readFile(path(u"index.asp"_qs)), QByteArray("y<% x %>"));
 }
 
 void TestPagesFile::anotherProgramsChangeIsAskedAbout_data()

@@ -5,6 +5,7 @@
 #include "document/recoverycopy.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
+#include "router/commandnames.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -175,7 +176,7 @@ void TestRecoveryCopy::aCopyKeepsThePagesEncoding()
     MainWindow &window = startEditor();
     m_platform->answers = {Answer::No};
     m_platform->files = {page};
-    window.commands().run(u"open"_qs);
+    window.commands().run(Command::open);
     QCOMPARE(window.page().encoding(), PageEncoding::Utf8Bom);
     window.editor().insertAtSelection(u"中"_qs);
     const QString path = window.recoveryCopy()->copyPath();
@@ -188,9 +189,9 @@ void TestRecoveryCopy::aCopyKeepsThePagesEncoding()
 void TestRecoveryCopy::settledTextHasNone_data()
 {
     QTest::addColumn<QString>("command");
-    QTest::newRow("save") << u"save"_qs;
-    QTest::newRow("open") << u"open"_qs;
-    QTest::newRow("new asp page") << u"newAsp"_qs;
+    QTest::newRow("save") << QString(Command::save);
+    QTest::newRow("open") << QString(Command::open);
+    QTest::newRow("new asp page") << QString(Command::newAsp);
 }
 
 void TestRecoveryCopy::settledTextHasNone()

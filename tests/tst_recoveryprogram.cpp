@@ -10,8 +10,9 @@
 
 #include <csignal>
 
-// The real program on an X server of its own, typed into as a user types: killed with SIGKILL two
-// seconds after the last keystroke, started again, and the question answered with Enter.
+// The real program on an X server of its own, typed into as a user types: killed with SIGKILL as
+// soon as its recovery copy holds the last keystroke, started again, and the question answered
+// with Enter.
 class TestRecoveryProgram : public QObject
 {
     Q_OBJECT
@@ -136,10 +137,11 @@ void TestRecoveryProgram::killedEditorLosesNothing()
     xdotool({u"windowfocus"_qs, u"--sync"_qs, window});
     const QString typed = u"<p>typed just before the crash</p>"_qs;
     xdotool({u"type"_qs, u"--delay"_qs, u"20"_qs, typed});
-    QTest::qWait(2000);
+    QVERIFY(waitForCopyContaining(typed, {}));
     ::kill(pid_t(first.processId()), SIGKILL);
     QVERIFY(first.waitForFinished(10000));
 
+    // What the killed program left on disk.
     const QStringList left = copies();
     QCOMPARE(left.size(), 1);
     const std::optional<RecoveredPage> copy = waitForCopyContaining(typed, {});

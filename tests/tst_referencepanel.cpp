@@ -1,6 +1,8 @@
 #include "app/mainwindow.h"
+#include "dialogtesting.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
+#include "router/commandnames.h"
 #include "snippets/referencepanel.h"
 
 #include <QApplication>
@@ -10,10 +12,6 @@
 #include <memory>
 
 namespace {
-
-const QString textBefore = u"before "_qs;
-const QString selectedText = u"XYZ"_qs;
-const QString textAfter = u" after"_qs;
 
 // What a real double-click delivers to a widget: press, release, double-click, release.
 void doubleClick(QWidget *widget, QPoint position)
@@ -46,7 +44,6 @@ private slots:
 private:
     QListWidget *showList(ReferencePanel::Page page);
     void doubleClickEntry(QListWidget *list, int row);
-    void selectMiddleWord();
 
     FakePlatform m_platform;
     std::unique_ptr<MainWindow> m_window;
@@ -79,16 +76,6 @@ void TestReferencePanel::doubleClickEntry(QListWidget *list, int row)
     doubleClick(list->viewport(), list->visualItemRect(item).center());
 }
 
-void TestReferencePanel::selectMiddleWord()
-{
-    SourceEditor &editor = m_window->editor();
-    editor.replaceAllText(textBefore + selectedText + textAfter);
-    QTextCursor cursor = editor.textCursor();
-    cursor.setPosition(textBefore.size());
-    cursor.setPosition(textBefore.size() + selectedText.size(), QTextCursor::KeepAnchor);
-    editor.setTextCursor(cursor);
-}
-
 void TestReferencePanel::startsOnIhtmlPageWithNoCurrentEntry()
 {
     ReferencePanel &panel = m_window->referencePanel();
@@ -103,10 +90,10 @@ void TestReferencePanel::commandShowsPage_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("listName");
-    QTest::newRow("vb") << u"reference.vb"_qs << 0 << u"vbKeywordList"_qs;
-    QTest::newRow("html") << u"reference.html"_qs << 1 << u"htmlTagList"_qs;
-    QTest::newRow("ihtml") << u"reference.ihtml"_qs << 2 << u"ihtmlTagList"_qs;
-    QTest::newRow("asp") << u"reference.asp"_qs << 3 << u"aspVariableList"_qs;
+    QTest::newRow("vb") << QString(Command::vbReference) << 0 << u"vbKeywordList"_qs;
+    QTest::newRow("html") << QString(Command::htmlReference) << 1 << u"htmlTagList"_qs;
+    QTest::newRow("ihtml") << QString(Command::ihtmlReference) << 2 << u"ihtmlTagList"_qs;
+    QTest::newRow("asp") << QString(Command::aspReference) << 3 << u"aspVariableList"_qs;
 }
 
 void TestReferencePanel::commandShowsPage()
@@ -151,7 +138,7 @@ void TestReferencePanel::doubleClickInsertsEntry()
     QFETCH(int, number);
     QFETCH(QString, text);
     QListWidget *widget = showList(ReferencePanel::Page(list));
-    selectMiddleWord();
+    selectMiddleWord(m_window->editor());
 
     doubleClickEntry(widget, number - 1);
 
@@ -194,7 +181,7 @@ void TestReferencePanel::doubleClickBelowTheEntries()
     widget->scrollToTop();
     const QPoint belowEntries(20, widget->viewport()->height() - 5);
     QVERIFY(!widget->itemAt(belowEntries));
-    selectMiddleWord();
+    selectMiddleWord(m_window->editor());
 
     doubleClick(widget->viewport(), belowEntries);
 
@@ -207,7 +194,7 @@ void TestReferencePanel::noCurrentEntryInsertsNothing()
     QCOMPARE(vb->currentRow(), -1);
     vb->resize(vb->width(), 5000);
     const QPoint belowEntries(20, vb->viewport()->height() - 5);
-    selectMiddleWord();
+    selectMiddleWord(m_window->editor());
 
     doubleClick(vb->viewport(), belowEntries);
 

@@ -1,8 +1,10 @@
 #include "app/mainwindow.h"
 #include "dialogs/elementdialog.h"
+#include "dialogtesting.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
 #include "producttexts.h"
+#include "router/commandnames.h"
 #include "snippets/markuptoolbar.h"
 #include "snippets/snippettables.h"
 
@@ -14,10 +16,6 @@
 #include <memory>
 
 namespace {
-
-const QString textBefore = u"before "_qs;
-const QString selectedText = u"XYZ"_qs;
-const QString textAfter = u" after"_qs;
 
 // What a real double-click delivers to a widget: press, release, double-click, release.
 void doubleClick(QWidget *widget)
@@ -59,7 +57,6 @@ private slots:
 
 private:
     QToolButton *showButton(const QString &name, int page);
-    void selectMiddleWord();
     int openDialogs() const
     {
         const QList<ElementDialog *> dialogs = m_window->findChildren<ElementDialog *>();
@@ -98,16 +95,6 @@ QToolButton *TestSnippetInsertion::showButton(const QString &name, int page)
     toolbar.setCurrentIndex(page);
     QApplication::processEvents();
     return toolbar.findChild<QToolButton *>(name);
-}
-
-void TestSnippetInsertion::selectMiddleWord()
-{
-    SourceEditor &editor = m_window->editor();
-    editor.replaceAllText(textBefore + selectedText + textAfter);
-    QTextCursor cursor = editor.textCursor();
-    cursor.setPosition(textBefore.size());
-    cursor.setPosition(textBefore.size() + selectedText.size(), QTextCursor::KeepAnchor);
-    editor.setTextCursor(cursor);
 }
 
 void TestSnippetInsertion::toolbarStartsOnCommonPage()
@@ -198,7 +185,7 @@ void TestSnippetInsertion::insertingButtonReplacesSelection()
     QFETCH(QString, inserted);
     QToolButton *button = showButton(QString::fromLatin1(QTest::currentDataTag()), page);
     QVERIFY(button);
-    selectMiddleWord();
+    selectMiddleWord(m_window->editor());
 
     QTest::mouseClick(button, Qt::LeftButton);
 
@@ -301,7 +288,7 @@ void TestSnippetInsertion::menuSnippetReplacesSelection()
 {
     QFETCH(QString, command);
     QFETCH(QString, inserted);
-    selectMiddleWord();
+    selectMiddleWord(m_window->editor());
 
     m_window->commands().run(command);
 
@@ -317,9 +304,9 @@ void TestSnippetInsertion::snippetsFollowOneAnother()
     QToolButton *bold = showButton(u"boldButton"_qs, 1);
     QVERIFY(bold);
 
-    m_window->commands().run(u"snippet.tableCell"_qs);
+    m_window->commands().run(Command::tableCellSnippet);
     QTest::mouseClick(bold, Qt::LeftButton);
-    m_window->commands().run(u"snippet.tableCell"_qs);
+    m_window->commands().run(Command::tableCellSnippet);
 
     QCOMPARE(editor.getAllText(), u"<TD></TD><strong></strong><TD></TD>"_qs);
 }

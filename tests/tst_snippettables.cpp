@@ -12,7 +12,7 @@ namespace {
 QStringList piecesOf(const Snippet &snippet)
 {
     QStringList pieces;
-    for (const char16_t *piece : snippet.pieces)
+    for (const char16_t *piece : snippet.pieces())
         pieces << QString::fromUtf16(piece);
     return pieces;
 }

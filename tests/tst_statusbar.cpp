@@ -6,6 +6,7 @@
 #include "document/pagecodec.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
+#include "router/commandnames.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -171,7 +172,7 @@ void TestStatusBar::undoShowsWhereTheCaretLands()
     QTest::keyClicks(&editor, u"x"_qs);
     editor.moveCursor(QTextCursor::Start);
     if (fromMenu)
-        window.commands().run(u"undo"_qs);
+        window.commands().run(Command::undo);
     else
         QTest::keySequence(&editor, QKeySequence::Undo);
     QVERIFY(!editor.getAllText().endsWith(u'x'));
@@ -301,7 +302,7 @@ void TestStatusBar::encodingPane()
     QCOMPARE(window.statusPanes().paneText(7), kilobyteText(bytes));
     QCOMPARE(shownFigures(window), expectedFigures(window));
     platform.answers = {Answer::No};
-    window.commands().run(u"newHtml"_qs);
+    window.commands().run(Command::newHtml);
     QCOMPARE(panes(window), (QStringList{u"程序行数"_qs, u"13"_qs, u"光标行位"_qs, u"12"_qs,
                                          u"光标列位"_qs, u"0"_qs, u"程序长度"_qs, u"0.24k"_qs,
                                          QString()}));
@@ -327,7 +328,7 @@ void TestStatusBar::panesKeepTheirWidthsAndTheEncodingShowsWhole()
     QCOMPARE(pane(7)->width(), 55);
 
     platform.answers = {Answer::No};
-    window.commands().run(u"newCss"_qs);
+    window.commands().run(Command::newCss);
     QTRY_COMPARE(pane(8)->width(), 55);
 }
 

@@ -5,6 +5,7 @@
 #include "fakeplatform.h"
 #include "platform/colourpicker.h"
 #include "platform/fontdialog.h"
+#include "router/commandnames.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -131,7 +132,7 @@ void TestViewDialogs::backgroundOkWithoutPickingMakesBlackAndStaysOpen()
     window.show();
     const QString textBefore = window.editor().getAllText();
     QPointer<ElementDialog> dialog =
-        openDialogByCommand(window, "dialog.background", "backgroundDialog");
+        openDialogByCommand(window, Command::backgroundDialog, "backgroundDialog");
     QVERIFY(dialog);
 
     clickOn(*dialog, "backgroundOk");
@@ -149,7 +150,7 @@ void TestViewDialogs::backgroundColourStaysAfterCancel()
     MainWindow window(platform);
     window.show();
     QPointer<ElementDialog> dialog =
-        openDialogByCommand(window, "dialog.background", "backgroundDialog");
+        openDialogByCommand(window, Command::backgroundDialog, "backgroundDialog");
     QVERIFY(dialog);
     auto *picker = dialog->control<ColourPicker>("backgroundColour");
     QVERIFY(picker);
@@ -175,13 +176,13 @@ void TestViewDialogs::backgroundPickerStartsBlackEachOpening()
     FakePlatform platform;
     MainWindow window(platform);
     window.show();
-    ElementDialog *first = openDialogByCommand(window, "dialog.background", "backgroundDialog");
+    ElementDialog *first = openDialogByCommand(window, Command::backgroundDialog, "backgroundDialog");
     QVERIFY(first);
     first->control<ColourPicker>("backgroundColour")->setColour(QColor(Qt::white));
     first->close();
     finishClosing();
 
-    ElementDialog *second = openDialogByCommand(window, "dialog.background", "backgroundDialog");
+    ElementDialog *second = openDialogByCommand(window, Command::backgroundDialog, "backgroundDialog");
     QVERIFY(second);
     QCOMPARE(second->control<ColourPicker>("backgroundColour")->colour(), QColor(Qt::black));
 }
@@ -191,7 +192,7 @@ void TestViewDialogs::backgroundPickerOffersNoTransparentChoice()
     FakePlatform platform;
     MainWindow window(platform);
     window.show();
-    ElementDialog *dialog = openDialogByCommand(window, "dialog.background", "backgroundDialog");
+    ElementDialog *dialog = openDialogByCommand(window, Command::backgroundDialog, "backgroundDialog");
     QVERIFY(dialog);
     const ColourPicker *picker = dialog->control<ColourPicker>("backgroundColour");
     for (int i = 0; i < picker->count(); ++i) {
@@ -208,11 +209,11 @@ void TestViewDialogs::oneInstanceAtATime()
     FakePlatform platform;
     MainWindow window(platform);
     window.show();
-    ElementDialog *first = openDialogByCommand(window, "dialog.background", "backgroundDialog");
+    ElementDialog *first = openDialogByCommand(window, Command::backgroundDialog, "backgroundDialog");
     QVERIFY(first);
     first->control<ColourPicker>("backgroundColour")->setColour(QColor(Qt::white));
 
-    ElementDialog *again = openDialogByCommand(window, "dialog.background", "backgroundDialog");
+    ElementDialog *again = openDialogByCommand(window, Command::backgroundDialog, "backgroundDialog");
 
     QCOMPARE(again, first);
     QCOMPARE(first->findChildren<ColourPicker *>().size(), 1);
@@ -226,7 +227,7 @@ void TestViewDialogs::aboutOkCloses()
     window.show();
     const QString textBefore = window.editor().getAllText();
     QPointer<ElementDialog> dialog =
-        openDialogByCommand(window, "dialog.about", "aboutDialog");
+        openDialogByCommand(window, Command::aboutDialog, "aboutDialog");
     QVERIFY(dialog);
 
     clickOn(*dialog, "aboutOk");

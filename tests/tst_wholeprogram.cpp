@@ -5,6 +5,7 @@
 #include "editor/sourceeditor.h"
 #include "dialogtesting.h"
 #include "fakeplatform.h"
+#include "router/commandnames.h"
 #include "snippets/markuptoolbar.h"
 #include "snippets/referencepanel.h"
 
@@ -163,11 +164,11 @@ void TestWholeProgram::dialogsClosedInAnyOrder_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<bool>("firstClosesFirst");
     QTest::newRow("text field, then drop-down; first closes first")
-        << u"dialog.textField"_qs << u"dialog.dropDown"_qs << true;
+        << QString(Command::textFieldDialog) << QString(Command::dropDownDialog) << true;
     QTest::newRow("text field, then drop-down; second closes first")
-        << u"dialog.textField"_qs << u"dialog.dropDown"_qs << false;
-    QTest::newRow("image, then background") << u"dialog.image"_qs << u"dialog.background"_qs << false;
-    QTest::newRow("about, then hyperlink") << u"dialog.about"_qs << u"dialog.hyperlink"_qs << true;
+        << QString(Command::textFieldDialog) << QString(Command::dropDownDialog) << false;
+    QTest::newRow("image, then background") << QString(Command::imageDialog) << QString(Command::backgroundDialog) << false;
+    QTest::newRow("about, then hyperlink") << QString(Command::aboutDialog) << QString(Command::hyperlinkDialog) << true;
 }
 
 // Two dialogs at once cannot happen by the user's hand, yet nothing may break if they do, nor when
@@ -213,7 +214,7 @@ void TestWholeProgram::mainWindowClosedUnderItsDialogs()
     FakePlatform platform;
     auto window = showMainWindow(platform);
     QVERIFY(window);
-    ElementDialog *dialog = openDialogByCommand(*window, u"dialog.dropDown", "dropDownDialog");
+    ElementDialog *dialog = openDialogByCommand(*window, Command::dropDownDialog, "dropDownDialog");
     QVERIFY(dialog);
     QVERIFY(openAddWindowByButton(*dialog, "dropDownAdd", "addOptionDialog"));
     platform.answers = {Answer::No};
@@ -226,7 +227,7 @@ void TestWholeProgram::rightClickWhileADialogIsOpenShowsNoMenu()
     FakePlatform platform;
     const auto window = showMainWindow(platform);
     QVERIFY(window);
-    QVERIFY(openDialogByCommand(*window, u"dialog.hyperlink", "hyperlinkDialog"));
+    QVERIFY(openDialogByCommand(*window, Command::hyperlinkDialog, "hyperlinkDialog"));
     QWidget *viewport = window->editor().viewport();
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
                       viewport->mapTo(window.get(), viewport->rect().center()));
@@ -266,8 +267,8 @@ void TestWholeProgram::largeAndRandomFilesSurviveOpenAndSave()
     MainWindow window(platform);
     platform.answers = {Answer::No};
     platform.files = {in, out};
-    window.commands().run(u"open"_qs);
-    window.commands().run(u"save"_qs);
+    window.commands().run(Command::open);
+    window.commands().run(Command::save);
     QVERIFY(platform.errors.isEmpty());
     QFile saved(out);
     QVERIFY(saved.open(QIODevice::ReadOnly));

@@ -7,15 +7,17 @@
 #include <QGroupBox>
 #include <QLabel>
 
-const DialogDesign backgroundDialogDesign = {
+constexpr ControlDesign backgroundControls[] = {
+    {ControlKind::GroupBox, "backgroundFrame", u"", {3, -2, 309, 130}},
+    {ControlKind::Label, "backgroundLabel", u"编辑区背景设置：", {21, 42, 96, 56},
+     "backgroundFrame"},
+    {ControlKind::OkButton, "backgroundOk", u"确定", {190, 133, 50, 25}},
+    {ControlKind::CancelButton, "backgroundCancel", u"取消", {256, 135, 50, 25}},
+};
+
+constexpr DialogDesign backgroundDialogDesign = {
     "backgroundDialog", u"背景设置", {321, 191},
-    {
-        {ControlKind::GroupBox, "backgroundFrame", u"", {3, -2, 309, 130}},
-        {ControlKind::Label, "backgroundLabel", u"编辑区背景设置：", {21, 42, 96, 56},
-         "backgroundFrame"},
-        {ControlKind::OkButton, "backgroundOk", u"确定", {190, 133, 50, 25}},
-        {ControlKind::CancelButton, "backgroundCancel", u"取消", {256, 135, 50, 25}},
-    },
+    backgroundControls,
 };
 
 ElementResult applyBackground(ElementDialog &dialog, const QString &)

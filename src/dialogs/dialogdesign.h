@@ -3,9 +3,11 @@
 #include <QRect>
 #include <QSize>
 
-#include <initializer_list>
+#include <span>
+#include <string_view>
 
-// The fixed layout of one element dialog, walked by ElementDialog to build its controls.
+// The fixed layout of one element dialog, walked by ElementDialog to build its controls. The
+// controls and their items live in static arrays that the design only points to.
 
 enum class ControlKind {
     Label,          // static text; buddy names the field it labels
@@ -33,7 +35,7 @@ struct ControlDesign {
                                     // page counts from the tab control's corner, tab row included
     const char *parent = nullptr;   // enclosing group box or tab page; nullptr is the window
     const char *buddy = nullptr;
-    std::initializer_list<const char16_t *> items = {};
+    std::span<const char16_t *const> items = {};
 };
 
 // A dialog's own file dialog: an open-file dialog with this filter, stored as "shown|pattern|...".
@@ -48,7 +50,18 @@ struct DialogDesign {
     const char *name;               // objectName of the window
     const char16_t *caption;
     QSize size;                     // outer size, frame and title bar included
-    std::initializer_list<ControlDesign> controls;
+    std::span<const ControlDesign> controls;
     const char *comboSelectingFirstItem = nullptr; // the creation step, when the dialog has one
     FileDialogDesign fileDialog = {};
+
+    // The name under which a dialog's code reads a field, checked when the program is compiled:
+    // a name that no control of the design bears stops the build at this call.
+    consteval const char *field(const char *name) const
+    {
+        for (const ControlDesign &control : controls) {
+            if (std::string_view(control.name) == name)
+                return name;
+        }
+        qFatal("no control of the dialog's design bears that name");
+    }
 };

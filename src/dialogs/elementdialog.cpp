@@ -230,7 +230,10 @@ void ElementDialog::nameFieldsAfterLabels(const DialogDesign &design)
 QWidget *ElementDialog::requiredControl(const char *name) const
 {
     QWidget *widget = control<QWidget>(name);
-    Q_ASSERT_X(widget, name, "the dialog has no control of that name");
+    if (!widget) {
+        qCritical("The dialog %s has no control named %s", qPrintable(objectName()), name);
+        Q_ASSERT_X(widget, name, "the dialog has no control of that name");
+    }
     return widget;
 }
 

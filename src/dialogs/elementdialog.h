@@ -46,10 +46,11 @@ public:
     ElementDialog(const DialogDesign &design, const DialogContext &context, OkHandler onOk);
 
     // The value a control contributes: an edit's text (a multi-line edit's lines joined by CR LF),
-    // a combo box's edit text, a list box's selected item or the empty text. A name that no control
-    // of the dialog bears is a fault of the dialog's code: debug builds stop on it.
+    // a combo box's edit text, a list box's selected item or the empty text. The dialogs' own code
+    // names its fields through DialogDesign::field(), so the compiler checks them; a name from
+    // elsewhere that no control bears is reported, stops debug builds and reads as empty.
     QString fieldValue(const char *name) const;
-    // A name that no control bears stops debug builds, as for fieldValue().
+    // The same for a check box or radio button; a missing one reads as not checked.
     bool isFieldChecked(const char *name) const;
     template<typename Control>
     Control *control(const char *name) const

@@ -133,7 +133,9 @@ bool DocumentCommands::confirmOverwriteOfChangedFile(const QString &path)
         || !known.exists)
         return true;
     const FileStamp now = fileStampOf(path);
-    if (now == known)
+    // No other program's text to keep: the write itself says why a folder or a pipe cannot be
+    // written.
+    if (now == known || (now.exists && !now.regularFile))
         return true;
     if (!now.exists) {
         m_platform.reportError(u"文件已不在"_qs, u"文件“%1”已被删除或移走，现在按编辑器中的文本重新创建它。"_qs

@@ -6,7 +6,7 @@
 class MainFileDialog;
 class Page;
 class Platform;
-struct Snippet;
+class Snippet;
 
 // The file commands on the one page: the modified flag, the save question, New, Open and Save.
 class DocumentCommands : public QObject

@@ -11,6 +11,7 @@ FileStamp fileStampOf(const QString &path)
         return {};
     FileStamp stamp;
     stamp.exists = true;
+    stamp.regularFile = S_ISREG(status.st_mode);
     stamp.size = status.st_size;
     stamp.modifiedNanoseconds =
         std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;

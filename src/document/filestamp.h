@@ -8,6 +8,7 @@
 // change: the file's size, modification time and inode. A file that is not there has no stamp.
 struct FileStamp {
     bool exists = false;
+    bool regularFile = false;
     std::int64_t size = 0;
     std::int64_t modifiedNanoseconds = 0;
     std::uint64_t device = 0;

@@ -83,7 +83,7 @@ void Page::startNew(const Snippet &snippet)
         insertSnippet(*m_view, snippet);
     } else {
         QString text;
-        for (const char16_t *piece : snippet.pieces)
+        for (const char16_t *piece : snippet.pieces())
             text += QString::fromUtf16(piece);
         replaceText(text, PageEncoding::Gbk);
     }

@@ -11,7 +11,7 @@
 #include <QTextDocument>
 
 class SourceEditor;
-struct Snippet;
+class Snippet;
 
 // The one page: its text, the file it belongs to, the encoding it is read and written in, whether
 // the user changed it since it was last opened, made new or saved, and its size in bytes as Save

@@ -3,7 +3,7 @@
 #include "editor/snippet.h"
 
 // The fixed pages that start-up and the New commands write into an empty editor.
-inline constexpr Snippet startPage{{
+inline constexpr const char16_t *startPagePieces[] = {
     u"<html>\r\n",
     u"<head>\r\n",
     u"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">\r\n",
@@ -16,8 +16,11 @@ inline constexpr Snippet startPage{{
     u"\r\n",
     u"</body>\r\n",
     u"</html>\r\n",
-}};
+};
+inline constexpr Snippet startPage{startPagePieces};
 
-inline constexpr Snippet aspPage{{u"<%\r\n", u"\r\n", u"%>"}};
+inline constexpr const char16_t *aspPagePieces[] = {u"<%\r\n", u"\r\n", u"%>"};
+inline constexpr Snippet aspPage{aspPagePieces};
 
-inline constexpr Snippet cssPage{{u"<Style Type=text/css>\r\n", u"\r\n", u"</Style>"}};
+inline constexpr const char16_t *cssPagePieces[] = {u"<Style Type=text/css>\r\n", u"\r\n", u"</Style>"};
+inline constexpr Snippet cssPage{cssPagePieces};

@@ -4,6 +4,6 @@
 
 void insertSnippet(SourceEditor &editor, const Snippet &snippet)
 {
-    for (const char16_t *piece : snippet.pieces)
+    for (const char16_t *piece : snippet.pieces())
         editor.insertAtSelection(QString::fromUtf16(piece));
 }

@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <functional>
-#include <stdexcept>
 
 // Every menu item and toolbar button names a command; the subsystems define what each one does.
 class CommandRouter
@@ -13,13 +12,18 @@ class CommandRouter
 public:
     using Action = std::function<void()>;
 
-    // Each name is defined once: a second definition is a wiring fault and throws.
-    void define(QAnyStringView name, Action action)
+    // Each name is defined once. A second definition is a wiring fault: the first one stays, the
+    // fault is reported, and the answer is false. The tests build the whole window, so a fault in
+    // its wiring fails them.
+    bool define(QAnyStringView name, Action action)
     {
         const QString key = name.toString();
-        if (m_actions.contains(key))
-            throw std::logic_error("the command " + key.toStdString() + " is defined twice");
+        if (m_actions.contains(key)) {
+            qWarning("The command %s is defined twice", qPrintable(key));
+            return false;
+        }
         m_actions.insert(key, std::move(action));
+        return true;
     }
     bool isDefined(QAnyStringView name) const { return m_actions.contains(name.toString()); }
     // A command nobody defined does nothing, but says so to whoever is listening.

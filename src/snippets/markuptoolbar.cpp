@@ -79,9 +79,7 @@ MarkupToolbar::MarkupToolbar(QWidget *parent)
     : QTabWidget(parent)
 {
     setObjectName(u"markupToolbar"_qs);
-    QFont titleFont(QString::fromUtf16(tabTitleFace));
-    titleFont.setPixelSize(tabTitlePixelHeight);
-    tabBar()->setFont(titleFont);
+    tabBar()->setFont(tabTitleFont());
     // Flat buttons that keep a thin border and the default button colours.
     setStyleSheet(u"QToolButton { border: 1px solid palette(mid); border-radius: 2px;"
                   " background: palette(button); }"

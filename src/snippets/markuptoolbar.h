@@ -2,7 +2,7 @@
 
 #include <QTabWidget>
 
-struct Snippet;
+class Snippet;
 
 // The tab control across the top of the main window: five pages of picture buttons. A button
 // either asks for its snippet to be inserted or names the command that opens its dialog.

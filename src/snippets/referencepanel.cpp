@@ -18,9 +18,7 @@ ReferencePanel::ReferencePanel(QWidget *parent)
     : QTabWidget(parent)
 {
     setObjectName(u"referencePanel"_qs);
-    QFont titleFont(QString::fromUtf16(tabTitleFace));
-    titleFont.setPixelSize(tabTitlePixelHeight);
-    tabBar()->setFont(titleFont);
+    tabBar()->setFont(tabTitleFont());
     // Narrow tabs, so all four page titles fit the panel's width without scroll arrows.
     tabBar()->setStyleSheet(u"QTabBar::tab { padding: 2px 7px; border: 1px solid palette(mid);"
                             " border-bottom: none; background: palette(button); }"

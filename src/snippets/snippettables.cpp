@@ -2,6 +2,8 @@
 
 #include "router/commandnames.h"
 
+#include <QFont>
+
 #include <algorithm>
 #include <array>
 
@@ -18,16 +20,17 @@ constexpr auto joinTexts(const char16_t (&...parts)[Sizes])
 }
 
 // The toolbar and the insert menu share these four.
-constexpr Snippet tableSkeleton{{
+constexpr const char16_t *tableSkeletonPieces[] = {
     u"<table border=\"\" align=\"\" width=\"\" height=\"\" cellspacing=\"\" cellpadding=\"\" bgcolor=\"\" bordercolor=\"\">\r\n",
     u"<tr bgcolor=\"\">\r\n",
     u"<td>\"1-1\"</td>\r\n",
     u"</tr>\r\n",
     u"</table>",
-}};
-constexpr Snippet horizontalRule{{u"<hr>"}};
-constexpr Snippet radioButton{{u"<input type=\"radio\" value=\"V1\" checked name=\"R1\">"}};
-constexpr Snippet checkbox{{u"<input type=\"checkbox\" value=\"ON\" checked name=\"C1\">"}};
+};
+constexpr Snippet tableSkeleton{tableSkeletonPieces};
+constexpr Snippet horizontalRule{u"<hr>"};
+constexpr Snippet radioButton{u"<input type=\"radio\" value=\"V1\" checked name=\"R1\">"};
+constexpr Snippet checkbox{u"<input type=\"checkbox\" value=\"ON\" checked name=\"C1\">"};
 
 constexpr ToolbarButton commonButtons[] = {
     {.name = "hyperlinkButton", .left = 9, .tooltip = u"超连接",
@@ -49,42 +52,42 @@ constexpr ToolbarButton commonButtons[] = {
     {.name = "dateButton", .left = 266, .tooltip = u"日期",
      .picture = ":/icons/date.svg", .command = Command::dateDialog},
     {.name = "commentButton", .left = 298, .tooltip = u"注解",
-     .picture = ":/icons/comment.svg", .snippet = {{u"<!--       -->"}}},
+     .picture = ":/icons/comment.svg", .snippet = u"<!--       -->"},
 };
 
 constexpr ToolbarButton textButtons[] = {
     {.name = "boldButton", .left = 9, .caption = u"B", .tooltip = u"粗体",
-     .captionFont = {u"楷体_GB2312", 20, true, false}, .snippet = {{u"<strong></strong>"}}},
+     .captionFont = {u"楷体_GB2312", 20, true, false}, .snippet = u"<strong></strong>"},
     {.name = "italicButton", .left = 41, .caption = u"I", .tooltip = u"斜体",
-     .captionFont = {u"楷体_GB2312", 20, true, true}, .snippet = {{u"<em></em>"}}},
+     .captionFont = {u"楷体_GB2312", 20, true, true}, .snippet = u"<em></em>"},
     {.name = "strongButton", .left = 74, .caption = u"S", .tooltip = u"加强",
-     .captionFont = {u"楷体_GB2312", 20, true, false}, .snippet = {{u"<strong></strong>"}}},
+     .captionFont = {u"楷体_GB2312", 20, true, false}, .snippet = u"<strong></strong>"},
     {.name = "emphasisButton", .left = 107, .caption = u"em", .tooltip = u"强调",
-     .captionFont = {u"楷体_GB2312", 19, true, false}, .snippet = {{u"<em></em>"}}},
+     .captionFont = {u"楷体_GB2312", 19, true, false}, .snippet = u"<em></em>"},
     {.name = "paragraphButton", .left = 140, .caption = u"§", .tooltip = u"段落",
-     .captionFont = {u"楷体_GB2312", 19, true, false}, .snippet = {{u"<p></p>"}}},
+     .captionFont = {u"楷体_GB2312", 19, true, false}, .snippet = u"<p></p>"},
     {.name = "blockquoteButton", .left = 173, .caption = u"[]", .tooltip = u"块引用",
-     .captionFont = {u"楷体_GB2312", 19, true, false}, .snippet = {{u"<blockquote></blockquote>"}}},
+     .captionFont = {u"楷体_GB2312", 19, true, false}, .snippet = u"<blockquote></blockquote>"},
     {.name = "preformattedButton", .left = 206, .caption = u"PRE", .tooltip = u"已编排格式",
-     .captionFont = {u"楷体_GB2312", 16, true, false}, .snippet = {{u"<pre></pre>"}}},
+     .captionFont = {u"楷体_GB2312", 16, true, false}, .snippet = u"<pre></pre>"},
     {.name = "heading1Button", .left = 239, .caption = u"h1", .tooltip = u"标题1",
-     .captionFont = {u"宋体", 16, true, false}, .snippet = {{u"<h1></h1>"}}},
+     .captionFont = {u"宋体", 16, true, false}, .snippet = u"<h1></h1>"},
     {.name = "heading2Button", .left = 272, .caption = u"h2", .tooltip = u"标题2",
-     .captionFont = {u"宋体", 16, true, false}, .snippet = {{u"<h2></h2>"}}},
+     .captionFont = {u"宋体", 16, true, false}, .snippet = u"<h2></h2>"},
     {.name = "heading3Button", .left = 305, .caption = u"h3", .tooltip = u"标题3",
-     .captionFont = {u"宋体", 16, true, false}, .snippet = {{u"<h3></h3>"}}},
+     .captionFont = {u"宋体", 16, true, false}, .snippet = u"<h3></h3>"},
     {.name = "unorderedListButton", .left = 338, .caption = u"ul", .tooltip = u"项目列表",
-     .captionFont = {u"宋体", 16, true, false}, .snippet = {{u"<ul></ul>"}}},
+     .captionFont = {u"宋体", 16, true, false}, .snippet = u"<ul></ul>"},
     {.name = "orderedListButton", .left = 371, .caption = u"ol", .tooltip = u"编号列表",
-     .captionFont = {u"宋体", 16, true, false}, .snippet = {{u"<ol></ol>"}}},
+     .captionFont = {u"宋体", 16, true, false}, .snippet = u"<ol></ol>"},
     {.name = "listItemButton", .left = 404, .caption = u"li", .tooltip = u"列表项",
-     .captionFont = {u"宋体", 16, true, false}, .snippet = {{u"<li></li>"}}},
+     .captionFont = {u"宋体", 16, true, false}, .snippet = u"<li></li>"},
     {.name = "definitionListButton", .left = 437, .caption = u"dl", .tooltip = u"定义列表",
-     .captionFont = {u"宋体", 16, true, false}, .snippet = {{u"<dl></dl>"}}},
+     .captionFont = {u"宋体", 16, true, false}, .snippet = u"<dl></dl>"},
     {.name = "definitionTermButton", .left = 470, .caption = u"dt", .tooltip = u"定义术语",
-     .captionFont = {u"宋体", 16, true, false}, .snippet = {{u"<dt></dt>"}}},
+     .captionFont = {u"宋体", 16, true, false}, .snippet = u"<dt></dt>"},
     {.name = "definitionDescriptionButton", .left = 503, .caption = u"dd", .tooltip = u"定义说明",
-     .captionFont = {u"宋体", 16, true, false}, .snippet = {{u"<dd></dd>"}}},
+     .captionFont = {u"宋体", 16, true, false}, .snippet = u"<dd></dd>"},
 };
 
 constexpr ToolbarButton formButtons[] = {
@@ -106,23 +109,23 @@ constexpr ToolbarButton formButtons[] = {
 
 constexpr ToolbarButton specialCharacterButtons[] = {
     {.name = "trademarkButton", .left = 9, .characterName = u"商标符号",
-     .picture = ":/icons/trademark.svg", .snippet = {{u"&#8482;"}}},
+     .picture = ":/icons/trademark.svg", .snippet = u"&#8482;"},
     {.name = "registeredButton", .left = 41, .characterName = u"注册商标符号",
-     .picture = ":/icons/registered.svg", .snippet = {{u"&reg;"}}},
+     .picture = ":/icons/registered.svg", .snippet = u"&reg;"},
     {.name = "copyrightButton", .left = 73, .characterName = u"版权符号",
-     .picture = ":/icons/copyright.svg", .snippet = {{u"&copy;"}}},
+     .picture = ":/icons/copyright.svg", .snippet = u"&copy;"},
     {.name = "pilcrowButton", .left = 105, .characterName = u"段落符号",
-     .picture = ":/icons/pilcrow.svg", .snippet = {{u"&para;"}}},
+     .picture = ":/icons/pilcrow.svg", .snippet = u"&para;"},
     {.name = "poundButton", .left = 137, .characterName = u"英镑符号",
-     .picture = ":/icons/pound.svg", .snippet = {{u"&pound;"}}},
+     .picture = ":/icons/pound.svg", .snippet = u"&pound;"},
     {.name = "centButton", .left = 169, .characterName = u"美分符号",
-     .picture = ":/icons/cent.svg", .snippet = {{u"&cent;"}}},
+     .picture = ":/icons/cent.svg", .snippet = u"&cent;"},
     {.name = "yenButton", .left = 201, .characterName = u"日元符号",
-     .picture = ":/icons/yen.svg", .snippet = {{u"&yen;"}}},
+     .picture = ":/icons/yen.svg", .snippet = u"&yen;"},
     {.name = "sectionButton", .left = 233, .characterName = u"章节符号",
-     .picture = ":/icons/section.svg", .snippet = {{u"&sect;"}}},
+     .picture = ":/icons/section.svg", .snippet = u"&sect;"},
     {.name = "perMilleButton", .left = 265, .characterName = u"千分号",
-     .picture = ":/icons/permille.svg", .snippet = {{u"&#8240;"}}},
+     .picture = ":/icons/permille.svg", .snippet = u"&#8240;"},
 };
 
 constexpr ToolbarButton mediaButtons[] = {
@@ -151,79 +154,89 @@ constexpr auto setHomePageText = joinTexts(
     siteUrl,
     u"');\">设为首页</a>");
 
+constexpr const char16_t *editCssPieces[] = {
+    u"<style type=\"text/css\">",
+    u"/*<![CDATA[*/",
+    u"/*]]>*/",
+    u"</style>",
+};
+
+constexpr const char16_t *greetingPieces[] = {
+    u"<script language=\"javaScript\">\r\n",
+    u"<!--\r\n",
+    u"now = new Date(),hour = now.getHours()\r\n",
+    u"if(hour < 6){document.write(\"凌晨好!\")}\r\n",
+    u"else if (hour < 9){document.write(\"早上好!\")}\r\n",
+    u"else if (hour < 12){document.write(\"上午好!\")}\r\n",
+    u"else if (hour < 14){document.write(\"中午好!\")}\r\n",
+    u"else if (hour < 17){document.write(\"下午好!\")}\r\n",
+    u"else if (hour < 19){document.write(\"傍晚好!\")}\r\n",
+    u"else if (hour < 22){document.write(\"晚上好!\")}\r\n",
+    u"else {document.write(\"夜里好!\")}\r\n",
+    u"// -->\r\n",
+    u"</script>\r\n",
+};
+
+constexpr const char16_t *backForwardPieces[] = {
+    u"<FORM>\r\n",
+    u"<INPUT TYPE=\"button\" VALUE=\"<<后退\" onClick=\"history.go(-1)\">\r\n",
+    u"<INPUT TYPE=\"button\" VALUE=\"前进>>\" onClick=\"history.go(1)\">\r\n",
+    u"</FORM>",
+};
+
+constexpr const char16_t *preventFramingPieces[] = {
+    u"<SCRIPT LANGUAGE=JAVASCRIPT>\r\n",
+    u"if (top.location !== self.location)\r\n",
+    u"{\r\n",
+    u"top.location=self.location;\r\n",
+    u"}\r\n",
+    u"</SCRIPT>\r\n",
+};
+
+constexpr const char16_t *scrollbarColoursPieces[] = {
+    u"<style>\r\n",
+    u"BODY {\r\n",
+    u"SCROLLBAR-FACE-COLOR: #80EE80;\r\n",
+    u"SCROLLBAR-HIGHLIGHT-COLOR: #C0C0C0;\r\n",
+    u"SCROLLBAR-SHADOW-COLOR: #A0A0A0;\r\n",
+    u"SCROLLBAR-3DLIGHT-COLOR: #C0FFC0;\r\n",
+    u"SCROLLBAR-DARKSHADOW-COLOR: #C0FFC0;\r\n",
+    u"SCROLLBAR-ARROW-COLOR: #108810;\r\n",
+    u"SCROLLBAR-TRACK-COLOR: #C0FFC0;\r\n",
+    u"SCROLLBAR-BASE-COLOR: #000000;\r\n",
+    u"}\r\n",
+    u"</style>\r\n",
+};
+
 constexpr MenuSnippet menuSnippetTable[] = {
     {Command::horizontalRuleSnippet, horizontalRule},
-    {Command::editCssSnippet, {{
-        u"<style type=\"text/css\">",
-        u"/*<![CDATA[*/",
-        u"/*]]>*/",
-        u"</style>",
-    }}},
+    {Command::editCssSnippet, editCssPieces},
     {Command::tableSnippet, tableSkeleton},
-    {Command::tableRowSnippet, {{u"<TR></TR>"}}},
-    {Command::tableHeaderSnippet, {{u"<TH></TH>"}}},
-    {Command::tableCellSnippet, {{u"<TD></TD>"}}},
+    {Command::tableRowSnippet, u"<TR></TR>"},
+    {Command::tableHeaderSnippet, u"<TH></TH>"},
+    {Command::tableCellSnippet, u"<TD></TD>"},
     {Command::checkboxSnippet, checkbox},
     {Command::radioSnippet, radioButton},
-    {Command::noscriptSnippet, {{u"<noscript></noscript>"}}},
-    {Command::timeTagSnippet, {{u"<!--%TimeStamp%-->2005-05-31 21:31<!---->"}}},
-    {Command::addFavouriteSnippet, {{addFavouriteText.data()}}},
-    {Command::setHomePageSnippet, {{setHomePageText.data()}}},
-    {Command::resizeWindowSnippet, {{u"<input type=button value=调节到宽200高300 onclick=window.resizeTo(200,300)>"}}},
-    {Command::ieButtonsSnippet, {{u"<input type=button value=后退 onclick=history.go(-1)><input type=button value=刷新 onclick=history.go(-0)><input type=button value=前进 onclick=history.go(+1)>"}}},
-    {Command::greetingSnippet, {{
-        u"<script language=\"javaScript\">\r\n",
-        u"<!--\r\n",
-        u"now = new Date(),hour = now.getHours()\r\n",
-        u"if(hour < 6){document.write(\"凌晨好!\")}\r\n",
-        u"else if (hour < 9){document.write(\"早上好!\")}\r\n",
-        u"else if (hour < 12){document.write(\"上午好!\")}\r\n",
-        u"else if (hour < 14){document.write(\"中午好!\")}\r\n",
-        u"else if (hour < 17){document.write(\"下午好!\")}\r\n",
-        u"else if (hour < 19){document.write(\"傍晚好!\")}\r\n",
-        u"else if (hour < 22){document.write(\"晚上好!\")}\r\n",
-        u"else {document.write(\"夜里好!\")}\r\n",
-        u"// -->\r\n",
-        u"</script>\r\n",
-    }}},
-    {Command::backForwardSnippet, {{
-        u"<FORM>\r\n",
-        u"<INPUT TYPE=\"button\" VALUE=\"<<后退\" onClick=\"history.go(-1)\">\r\n",
-        u"<INPUT TYPE=\"button\" VALUE=\"前进>>\" onClick=\"history.go(1)\">\r\n",
-        u"</FORM>",
-    }}},
-    {Command::detectBrowserSnippet, {{u"<script>document.write(\"当前浏览器：\"+navigator.appName+\" \"+navigator.appVersion);</script>"}}},
-    {Command::preventFramingSnippet, {{
-        u"<SCRIPT LANGUAGE=JAVASCRIPT>\r\n",
-        u"if (top.location !== self.location)\r\n",
-        u"{\r\n",
-        u"top.location=self.location;\r\n",
-        u"}\r\n",
-        u"</SCRIPT>\r\n",
-    }}},
-    {Command::scrollbarColoursSnippet, {{
-        u"<style>\r\n",
-        u"BODY {\r\n",
-        u"SCROLLBAR-FACE-COLOR: #80EE80;\r\n",
-        u"SCROLLBAR-HIGHLIGHT-COLOR: #C0C0C0;\r\n",
-        u"SCROLLBAR-SHADOW-COLOR: #A0A0A0;\r\n",
-        u"SCROLLBAR-3DLIGHT-COLOR: #C0FFC0;\r\n",
-        u"SCROLLBAR-DARKSHADOW-COLOR: #C0FFC0;\r\n",
-        u"SCROLLBAR-ARROW-COLOR: #108810;\r\n",
-        u"SCROLLBAR-TRACK-COLOR: #C0FFC0;\r\n",
-        u"SCROLLBAR-BASE-COLOR: #000000;\r\n",
-        u"}\r\n",
-        u"</style>\r\n",
-    }}},
-    {Command::selectWhereSnippet, {{u"SELECT*FROM..WHERE"}}},
-    {Command::selectLikeSnippet, {{u"SELECT*FROM..WHERE..LIKE"}}},
-    {Command::selectInSnippet, {{u"SELECT*FROM..WHERE..IN"}}},
-    {Command::selectBetweenSnippet, {{u"SELECT*FROM..WHERE..BETWEEN"}}},
-    {Command::orderAscendingSnippet, {{u"SELECT*FROM 表 ORDER BY 字段 ASC"}}},
-    {Command::orderDescendingSnippet, {{u"SELECT*FROM 表 ORDER BY 字段 DESC"}}},
-    {Command::insertRecordSnippet, {{u"INSERT INTO 表名称 (字段1,字段2,字段3,...)VALUES(数据1,数据2,数据3,...)"}}},
-    {Command::updateRecordSnippet, {{u"UPDATE 表名称 SET 字段1=数据1,字段2=数据2 WHERE 条件"}}},
-    {Command::deleteRecordSnippet, {{u"DELETE*FROM 表名称 WHERE 条件"}}},
+    {Command::noscriptSnippet, u"<noscript></noscript>"},
+    {Command::timeTagSnippet, u"<!--%TimeStamp%-->2005-05-31 21:31<!---->"},
+    {Command::addFavouriteSnippet, addFavouriteText.data()},
+    {Command::setHomePageSnippet, setHomePageText.data()},
+    {Command::resizeWindowSnippet, u"<input type=button value=调节到宽200高300 onclick=window.resizeTo(200,300)>"},
+    {Command::ieButtonsSnippet, u"<input type=button value=后退 onclick=history.go(-1)><input type=button value=刷新 onclick=history.go(-0)><input type=button value=前进 onclick=history.go(+1)>"},
+    {Command::greetingSnippet, greetingPieces},
+    {Command::backForwardSnippet, backForwardPieces},
+    {Command::detectBrowserSnippet, u"<script>document.write(\"当前浏览器：\"+navigator.appName+\" \"+navigator.appVersion);</script>"},
+    {Command::preventFramingSnippet, preventFramingPieces},
+    {Command::scrollbarColoursSnippet, scrollbarColoursPieces},
+    {Command::selectWhereSnippet, u"SELECT*FROM..WHERE"},
+    {Command::selectLikeSnippet, u"SELECT*FROM..WHERE..LIKE"},
+    {Command::selectInSnippet, u"SELECT*FROM..WHERE..IN"},
+    {Command::selectBetweenSnippet, u"SELECT*FROM..WHERE..BETWEEN"},
+    {Command::orderAscendingSnippet, u"SELECT*FROM 表 ORDER BY 字段 ASC"},
+    {Command::orderDescendingSnippet, u"SELECT*FROM 表 ORDER BY 字段 DESC"},
+    {Command::insertRecordSnippet, u"INSERT INTO 表名称 (字段1,字段2,字段3,...)VALUES(数据1,数据2,数据3,...)"},
+    {Command::updateRecordSnippet, u"UPDATE 表名称 SET 字段1=数据1,字段2=数据2 WHERE 条件"},
+    {Command::deleteRecordSnippet, u"DELETE*FROM 表名称 WHERE 条件"},
 };
 
 } // namespace
@@ -236,4 +249,11 @@ std::span<const ToolbarPage> toolbarPages()
 std::span<const MenuSnippet> menuSnippets()
 {
     return menuSnippetTable;
+}
+
+QFont tabTitleFont()
+{
+    QFont font(u"宋体"_qs);
+    font.setPixelSize(12);
+    return font;
 }

@@ -4,12 +4,13 @@
 
 #include <span>
 
+class QFont;
+
 // The web site that the add-to-favourites and set-as-home-page snippets point to.
 inline constexpr char16_t siteUrl[] = u"http://www.example.com/";
 
-// The face of the page titles of the toolbar and the reference panel, 12 pixels high.
-inline constexpr char16_t tabTitleFace[] = u"宋体";
-inline constexpr int tabTitlePixelHeight = 12;
+// The font of the page titles of the toolbar and the reference panel.
+QFont tabTitleFont();
 
 // A caption's font on the text page; a null face leaves the toolbar's own font.
 struct CaptionFont {

@@ -53,6 +53,15 @@ void setTextWithCaret(SourceEditor &editor, const QString &text, int caret)
     editor.setTextCursor(cursor);
 }
 
+void selectMiddleWord(SourceEditor &editor)
+{
+    editor.replaceAllText(textBefore + selectedText + textAfter);
+    QTextCursor cursor = editor.textCursor();
+    cursor.setPosition(textBefore.size());
+    cursor.setPosition(textBefore.size() + selectedText.size(), QTextCursor::KeepAnchor);
+    editor.setTextCursor(cursor);
+}
+
 void finishClosing()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

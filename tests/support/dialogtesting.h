@@ -4,6 +4,7 @@
 
 #include <QAnyStringView>
 #include <QPoint>
+#include <QString>
 
 #include <memory>
 
@@ -12,7 +13,6 @@ class FakePlatform;
 class MainWindow;
 class Platform;
 class QListWidget;
-class QString;
 class QWidget;
 class SourceEditor;
 
@@ -40,6 +40,13 @@ private:
     std::unique_ptr<MainWindow> m_window;
 };
 void setTextWithCaret(SourceEditor &editor, const QString &text, int caret);
+
+// The editor holds textBefore + selectedText + textAfter with the middle word selected, as the user
+// selects a word to replace it.
+inline const QString textBefore = u"before "_qs;
+inline const QString selectedText = u"XYZ"_qs;
+inline const QString textAfter = u" after"_qs;
+void selectMiddleWord(SourceEditor &editor);
 
 // Lets closed dialogs finish their deletion, as the event loop would.
 void finishClosing();
