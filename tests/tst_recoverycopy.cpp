@@ -8,11 +8,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -31,9 +33,30 @@ std::optional<RecoveredPage> readCopy(const QString &path)
     return parseRecoveryFile(file.readAll());
 }
 
+constexpr uid_t otherUser = 4321;
+
+// Runs a command as another user; false when it did not succeed.
+[[nodiscard]] bool runAsOtherUser(const QStringList &command)
+{
+    QProcess child;
+    child.start(u"setpriv"_qs, QStringList{u"--reuid=%1"_qs.arg(otherUser), u"--regid=%1"_qs.arg(otherUser),
+                                           u"--clear-groups"_qs} + command);
+    return child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat status {};
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return status.st_mode;
+}
+
+enum class Unsafe { OtherUsersFolder, WritableByOthers, Link };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(Unsafe)
 
 // The recovery copy through the real main window: when it is written, what it holds, when it
 // goes, and the question about a copy that an editor no longer running left behind.
@@ -62,6 +85,9 @@ private slots:
     void aLockWithoutACopyIsCleared();
     void aDamagedCopyIsSetAside();
     void anUnwritableFolderIsReportedOnce();
+    void aFolderThatIsNotPrivateIsRefused_data();
+    void aFolderThatIsNotPrivateIsRefused();
+    void aCopyNeverFollowsALinkAtItsName();
     void stateFolderFollowsXdg_data();
     void stateFolderFollowsXdg();
 
@@ -338,6 +364,70 @@ void TestRecoveryCopy::anUnwritableFolderIsReportedOnce()
     window.recoveryCopy()->waitForWrites();
     QCoreApplication::processEvents();
     QCOMPARE(m_platform->errors.size(), 1);
+}
+
+void TestRecoveryCopy::aFolderThatIsNotPrivateIsRefused_data()
+{
+    QTest::addColumn<Unsafe>("unsafe");
+    QTest::newRow("another user's folder") << Unsafe::OtherUsersFolder;
+    QTest::newRow("a folder others may write") << Unsafe::WritableByOthers;
+    QTest::newRow("a link to a folder") << Unsafe::Link;
+}
+
+// Copies there could be read or planted by someone else: said once, nothing offered or written.
+void TestRecoveryCopy::aFolderThatIsNotPrivateIsRefused()
+{
+    QFETCH(Unsafe, unsafe);
+    if (::geteuid() != 0)
+        QSKIP("making another user's folder needs root");
+    switch (unsafe) {
+    case Unsafe::OtherUsersFolder:
+        QVERIFY(QFile::setPermissions(m_state->path(), QFileDevice::Permissions(0x7777)));
+        QVERIFY(runAsOtherUser({u"mkdir"_qs, u"-m"_qs, u"0700"_qs, folder()}));
+        break;
+    case Unsafe::WritableByOthers:
+        QVERIFY(QDir().mkpath(folder()));
+        QCOMPARE(::chmod(QFile::encodeName(folder()).constData(), 0777), 0);
+        break;
+    case Unsafe::Link:
+        QVERIFY(QDir().mkpath(m_state->filePath(u"elsewhere"_qs)));
+        QVERIFY(QFile::link(m_state->filePath(u"elsewhere"_qs), folder()));
+        break;
+    }
+    QVERIFY(writeFile(folder() + u"/999999-planted.page"_qs, recoveryFileBytes(u"planted"_qs, PageEncoding::Gbk)));
+    const QStringList before = filesInFolder();
+
+    MainWindow &window = startEditor();
+    QVERIFY(m_platform->questions.isEmpty());
+    QCOMPARE(m_platform->errors.size(), 1);
+    QVERIFY2(m_platform->errors[0].text.contains(u"不安全"_qs), qPrintable(m_platform->errors[0].text));
+    QVERIFY(m_platform->errors[0].text.contains(folder()));
+    window.editor().insertAtSelection(u"private"_qs);
+    window.recoveryCopy()->writeNow();
+    window.recoveryCopy()->waitForWrites();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_platform->errors.size(), 1);
+    QCOMPARE(filesInFolder(), before);
+}
+
+// Someone who knows the copy's name plants a link there to a file of theirs: the copy replaces
+// the link, and the file stays as it was.
+void TestRecoveryCopy::aCopyNeverFollowsALinkAtItsName()
+{
+    MainWindow &window = startEditor();
+    const QString victim = m_state->filePath(u"victim.html"_qs);
+    QVERIFY(writeFile(victim, "victim's"));
+    QVERIFY(QDir().mkpath(folder()));
+    const QString path = window.recoveryCopy()->copyPath();
+    QVERIFY(QFile::link(victim, path));
+    window.editor().insertAtSelection(u"private"_qs);
+    window.recoveryCopy()->writeNow();
+    window.recoveryCopy()->waitForWrites();
+    QCOMPARE(readFile(victim), QByteArray("victim's"));
+    QCOMPARE(modeOf(path), mode_t(S_IFREG | 0600));
+    QCOMPARE(modeOf(folder()), mode_t(S_IFDIR | 0700));
+    QCOMPARE(readCopy(path)->text, window.editor().plainText());
+    QVERIFY(m_platform->errors.isEmpty());
 }
 
 void TestRecoveryCopy::stateFolderFollowsXdg_data()

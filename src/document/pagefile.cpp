@@ -100,23 +100,6 @@ private:
     int m_fd;
 };
 
-// Writes all bytes from offset on; the errno of the first failure, or 0.
-int writeAll(int fd, const char *data, qint64 size, qint64 offset)
-{
-    while (size > 0) {
-        const ssize_t written = ::pwrite(fd, data, size_t(size), offset);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        data += written;
-        size -= written;
-        offset += written;
-    }
-    return 0;
-}
-
 // Reads the whole file from its start, at most limit bytes: more is reported as EFBIG.
 int readAll(int fd, QByteArray &bytes, qint64 expectedSize, qint64 limit)
 {
@@ -272,7 +255,7 @@ Replacement replaceWhole(const QString &target, const QByteArray &bytes, const s
         ::unlink(temporaryPath.constData());
         return outcome;
     };
-    if (const int failed = writeAll(fd, bytes.constData(), bytes.size(), 0))
+    if (const int failed = writeAllAt(fd, bytes.constData(), bytes.size(), 0))
         return giveUp({Replaced::Failed, failed});
     if (existing && !keepIdentity(nativePath(target), *existing, fd))
         return giveUp({Replaced::CannotKeepIdentity});
@@ -309,7 +292,7 @@ FileOutcome writeInPlace(const QString &target, const QByteArray &bytes)
     if (const int failed = readAll(file.get(), old, status.st_size, std::numeric_limits<qint64>::max()))
         return {false, u"无法先读出原来的内容：%1"_qs.arg(systemErrorReason(failed))};
 
-    int failed = writeAll(file.get(), bytes.constData(), bytes.size(), 0);
+    int failed = writeAllAt(file.get(), bytes.constData(), bytes.size(), 0);
     if (!failed && ::ftruncate(file.get(), bytes.size()) != 0)
         failed = errno;
     if (!failed && ::fdatasync(file.get()) != 0)
@@ -319,7 +302,7 @@ FileOutcome writeInPlace(const QString &target, const QByteArray &bytes)
     if (!failed)
         return {true, {}};
 
-    const bool restored = file.valid() && writeAll(file.get(), old.constData(), old.size(), 0) == 0
+    const bool restored = file.valid() && writeAllAt(file.get(), old.constData(), old.size(), 0) == 0
         && ::ftruncate(file.get(), old.size()) == 0 && ::fdatasync(file.get()) == 0;
     return {false, systemErrorReason(failed)
                        + (restored ? u"。文件原来的内容已经放回"_qs : u"。文件原来的内容也没能放回"_qs)};
@@ -357,6 +340,22 @@ QString systemErrorReason(int error)
             return QString::fromUtf16(known.reason);
     }
     return u"系统报告了错误（错误号 %1）"_qs.arg(error);
+}
+
+int writeAllAt(int fd, const char *data, qint64 size, qint64 offset)
+{
+    while (size > 0) {
+        const ssize_t written = ::pwrite(fd, data, size_t(size), offset);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += written;
+        size -= written;
+        offset += written;
+    }
+    return 0;
 }
 
 ReadOutcome readPageFile(const QString &path)

@@ -34,5 +34,8 @@ ReadOutcome readPageFile(const QString &path);
 // directly; a named pipe, a socket or a block device is refused at once.
 FileOutcome writePageFile(const QString &path, const QByteArray &bytes);
 
+// Writes all bytes to the descriptor from offset on; the errno of the first failure, or 0.
+int writeAllAt(int fd, const char *data, qint64 size, qint64 offset);
+
 // Why a system call failed with this errno value, in plain Chinese.
 QString systemErrorReason(int error);

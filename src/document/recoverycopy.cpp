@@ -2,8 +2,10 @@
 
 #include "document/documentcommands.h"
 #include "document/pagefile.h"
+#include "document/privatefolder.h"
 #include "editor/sourceeditor.h"
 #include "platform/platform.h"
+#include "platform/systemservices.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -16,8 +18,6 @@
 #include <cerrno>
 #include <vector>
 #include <fcntl.h>
-#include <malloc.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,33 +42,18 @@ QByteArray digestOf(const QString &text)
     return digest;
 }
 
-// An exclusive lock on the file, taken without waiting; the descriptor, or -1 when another
-// process holds it or the file cannot be opened (errno then tells which).
-int lockFile(const QString &path, int flags)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_RDWR | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return -1;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        ::close(fd);
-        errno = error;
-        return -1;
-    }
-    return fd;
-}
-
 // This editor's own lock, the file made when missing. An editor starting at the same moment
 // clears locks that have no copy beside them, and may hold or unlink this one between its
 // creation and the lock; then the lock is taken again on the file the name now stands for.
-int takeOwnLock(const QString &path)
+int takeOwnLock(const PrivateFolder &folder, const QString &name)
 {
+    const QByteArray native = QFile::encodeName(name);
     constexpr int attempts = 5;
     for (int attempt = 1;; ++attempt) {
-        const int fd = lockFile(path, O_CREAT);
+        const int fd = lockFileAt(folder.descriptor(), native, true);
         struct stat held = {}, named = {};
         if (fd >= 0 && ::fstat(fd, &held) == 0
-            && ::stat(QFile::encodeName(path).constData(), &named) == 0
+            && ::fstatat(folder.descriptor(), native.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
             && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
             return fd;
         const int error = fd >= 0 ? EAGAIN : errno;
@@ -102,25 +87,37 @@ void removeLeftCopy(const LeftCopy &left)
         ::close(left.lockFd);
 }
 
-// The worker thread's copies of a large page are freed into an arena of its own, which keeps
-// them as resident memory until trimmed. Trimming walks every arena, so a small page skips it.
-void giveBackFreedMemory(qsizetype textUnits)
+// The worker thread's copies of a large page are freed into an arena of its own.
+void giveBackTextMemory(qsizetype textUnits)
 {
     constexpr qsizetype largeTextUnits = 1024 * 1024;
     if (textUnits >= largeTextUnits)
-        ::malloc_trim(0);
+        giveBackFreedMemory();
 }
 
-std::vector<LeftCopy> findLeftCopies(const QString &folder, const QString &ownName)
+// The lock of a copy's editor when that editor is gone, or -1 (errno ENOENT when it left none).
+int lockOfLeftCopy(const PrivateFolder &folder, const QString &lockName)
 {
+    return lockFileAt(folder.descriptor(), QFile::encodeName(lockName), false);
+}
+
+QString notPrivateMessage(const QString &folder, const QString &reason)
+{
+    return u"恢复副本的文件夹“%1”不安全：%2。为了不让别人看到或换掉没有保存的文本，这次运行不写恢复副本；"
+           u"程序意外退出时，没有保存的修改会丢失。"_qs.arg(QDir::toNativeSeparators(folder), reason);
+}
+
+std::vector<LeftCopy> findLeftCopies(const PrivateFolder &privateFolder, const QString &ownName)
+{
+    const QString folder = privateFolder.path();
     // A lock without a copy is what an editor that died before its first copy leaves.
     const QFileInfoList locks = QDir(folder).entryInfoList({u"*"_qs + lockSuffix}, QDir::Files);
     for (const QFileInfo &lock : locks) {
         const QString page = lock.path() + u'/' + lock.completeBaseName() + pageSuffix;
         if (lock.completeBaseName() == ownName || QFileInfo::exists(page))
             continue;
-        if (const int fd = lockFile(lock.filePath(), 0); fd >= 0) {
-            QFile::remove(lock.filePath());
+        if (const int fd = lockOfLeftCopy(privateFolder, lock.fileName()); fd >= 0) {
+            privateFolder.removeFile(lock.fileName());
             ::close(fd);
         }
     }
@@ -129,7 +126,7 @@ std::vector<LeftCopy> findLeftCopies(const QString &folder, const QString &ownNa
     for (const QFileInfo &page : pages) {
         if (page.completeBaseName() == ownName)
             continue;
-        const int fd = lockFile(lockPathFor(page.filePath()), 0);
+        const int fd = lockOfLeftCopy(privateFolder, page.completeBaseName() + lockSuffix);
         // No lock file at all: the editor died before it wrote one or after it removed it.
         if (fd >= 0 || errno == ENOENT)
             found.push_back({page.filePath(), fd, page.lastModified()});
@@ -205,13 +202,15 @@ QString defaultRecoveryFolder()
 
 // The part that runs on the worker thread: only it touches the files of this editor's copy.
 struct RecoveryCopy::Writer {
-    QString folder;
-    QString pagePath;
-    QString lockPath;
+    QString folderPath;
+    QString pageName;
+    QString lockName;
+    PrivateFolder folder;      // open from the first write on
     QByteArray settledDigest;
     QByteArray lastDigest;     // of the text last taken, settled or written
     int lockFd = -1;
     bool lastWriteFailed = false;
+    bool switchedOff = false;  // the folder is no private place: nothing is written this run
 
     // The texts come as the widget keeps them (SourceEditor::rawText()): the same text always
     // gives the same digest, and nothing needs converting before it is compared.
@@ -225,10 +224,11 @@ struct RecoveryCopy::Writer {
     void settleOnLastText()
     {
         settledDigest = lastDigest;
-        QFile::remove(pagePath);
+        folder.removeFile(pageName);
     }
 
-    // Writes the copy, or removes it when the text is the settled one; the reason on failure.
+    // Writes the copy, or removes it when the text is the settled one; what to tell the user on
+    // failure.
     std::optional<QString> update(const QString &text, PageEncoding encoding)
     {
         std::optional<QString> failure = writeCopy(text, encoding);
@@ -240,30 +240,44 @@ struct RecoveryCopy::Writer {
     {
         lastDigest = digestOf(text);
         if (lastDigest == settledDigest) {
-            QFile::remove(pagePath);
+            folder.removeFile(pageName);
             return std::nullopt;
         }
-        if (lockFd < 0) {
-            if (!QDir().mkpath(folder))
-                return u"无法建立文件夹“%1”"_qs.arg(QDir::toNativeSeparators(folder));
-            // The text may be private: only its owner may look into the folder.
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                              | QFileDevice::ExeOwner);
-            lockFd = takeOwnLock(lockPath);
-            if (lockFd < 0)
-                return systemErrorReason(errno);
+        if (switchedOff)
+            return std::nullopt;
+        if (!folder.isOpen()) {
+            QString why;
+            bool notPrivate = false;
+            folder = PrivateFolder::open(folderPath, true, why, notPrivate);
+            if (notPrivate) {
+                switchedOff = true;
+                return notPrivateMessage(folderPath, why);
+            }
+            if (!folder.isOpen())
+                return failureMessage(why);
         }
-        const FileOutcome written = writePageFile(pagePath, recoveryFileBytes(text, encoding));
+        if (lockFd < 0) {
+            lockFd = takeOwnLock(folder, lockName);
+            if (lockFd < 0)
+                return failureMessage(systemErrorReason(errno));
+        }
+        const FileOutcome written = folder.replaceFile(pageName, recoveryFileBytes(text, encoding));
         if (!written.ok)
-            return written.error;
+            return failureMessage(written.error);
         return std::nullopt;
+    }
+
+    QString failureMessage(const QString &reason) const
+    {
+        return u"无法写入恢复副本“%1”：%2\n程序意外退出时，没有保存的修改会丢失。"_qs
+            .arg(QDir::toNativeSeparators(folderPath + u'/' + pageName), reason);
     }
 
     void release()
     {
-        QFile::remove(pagePath);
+        folder.removeFile(pageName);
         if (lockFd >= 0) {
-            QFile::remove(lockPath);
+            folder.removeFile(lockName);
             ::close(lockFd);
             lockFd = -1;
         }
@@ -281,9 +295,9 @@ RecoveryCopy::RecoveryCopy(SourceEditor &editor, DocumentCommands &document, Pla
                  .arg(QDateTime::currentMSecsSinceEpoch(), 0, 36))
     , m_writer(std::make_unique<Writer>())
 {
-    m_writer->folder = folder;
-    m_writer->pagePath = copyPath();
-    m_writer->lockPath = lockPathFor(copyPath());
+    m_writer->folderPath = folder;
+    m_writer->pageName = m_name + pageSuffix;
+    m_writer->lockName = m_name + lockSuffix;
     // One thread, so the writes and removals happen in the order they were asked for.
     m_pool.setMaxThreadCount(1);
     m_pool.setExpiryTimeout(-1);
@@ -314,7 +328,7 @@ void RecoveryCopy::waitForWrites()
 void RecoveryCopy::textChanged()
 {
     m_changedSinceTaken = true;
-    if (m_discarded)
+    if (m_discarded || m_switchedOff)
         return;
     // Every keystroke only moves the timer on; the copy waits for a pause, but not for ever.
     if (!m_quietTimer.isActive())
@@ -334,7 +348,7 @@ void RecoveryCopy::settle()
     // The copy of the text is taken here; everything else happens on the worker thread.
     m_pool.start([this, raw = takeText()] {
         m_writer->settle(raw);
-        giveBackFreedMemory(raw.size());
+        giveBackTextMemory(raw.size());
     });
 }
 
@@ -347,11 +361,11 @@ QString RecoveryCopy::takeText()
 void RecoveryCopy::writeNow()
 {
     m_quietTimer.stop();
-    if (m_discarded)
+    if (m_discarded || m_switchedOff)
         return;
     m_pool.start([this, raw = takeText(), encoding = m_document.encoding()] {
         const std::optional<QString> failure = m_writer->update(raw, encoding);
-        giveBackFreedMemory(raw.size());
+        giveBackTextMemory(raw.size());
         if (failure) {
             QMetaObject::invokeMethod(this, [this, failure] { reportWriteFailure(*failure); },
                                       Qt::QueuedConnection);
@@ -363,23 +377,34 @@ void RecoveryCopy::discard()
 {
     m_discarded = true;
     m_quietTimer.stop();
-    m_pool.start([this] { QFile::remove(m_writer->pagePath); });
+    m_pool.start([this] { m_writer->folder.removeFile(m_writer->pageName); });
 }
 
-void RecoveryCopy::reportWriteFailure(const QString &reason)
+void RecoveryCopy::reportWriteFailure(const QString &message)
 {
     // Once a run: the same failure at every pause in typing would only be in the way.
     if (m_failureReported)
         return;
     m_failureReported = true;
-    m_platform.reportError(u"恢复副本"_qs,
-                           u"无法写入恢复副本“%1”：%2\n程序意外退出时，没有保存的修改会丢失。"_qs
-                               .arg(QDir::toNativeSeparators(copyPath()), reason));
+    m_platform.reportError(u"恢复副本"_qs, message);
 }
 
 void RecoveryCopy::offerLeftCopy()
 {
-    std::vector<LeftCopy> left = findLeftCopies(m_folder, m_name);
+    QString why;
+    bool notPrivate = false;
+    const PrivateFolder folder = PrivateFolder::open(m_folder, false, why, notPrivate);
+    if (notPrivate) {
+        // Copies there may have been read or planted by someone else: none is offered.
+        m_switchedOff = true;
+        m_quietTimer.stop();
+        m_pool.start([this] { m_writer->switchedOff = true; });
+        reportWriteFailure(notPrivateMessage(m_folder, why));
+        return;
+    }
+    if (!folder.isOpen())
+        return;
+    std::vector<LeftCopy> left = findLeftCopies(folder, m_name);
     if (left.empty())
         return;
     const auto newest = std::max_element(left.begin(), left.end(),

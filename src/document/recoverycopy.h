@@ -36,7 +36,9 @@ QString defaultRecoveryFolder();
 // or saved, or what start-up or New put there. The copy is written a moment after typing stops,
 // off the GUI thread and atomically, one file per running editor; a lock that the system lets go
 // when the process dies tells a live editor's copy from one that was left behind. The copy goes
-// when the text is settled again, when the program ends normally, or with discard().
+// when the text is settled again, when the program ends normally, or with discard(). Only the
+// user may enter the folder and read the copies; a folder that is another user's or that others
+// may write is refused, said once, and no copy is kept for the run.
 class RecoveryCopy : public QObject
 {
     Q_OBJECT
@@ -69,7 +71,7 @@ private:
     void textChanged();
     void settle();
     QString takeText();
-    void reportWriteFailure(const QString &reason);
+    void reportWriteFailure(const QString &message);
 
     SourceEditor &m_editor;
     DocumentCommands &m_document;
@@ -80,6 +82,7 @@ private:
     QElapsedTimer m_waiting;
     bool m_changedSinceTaken = true;
     bool m_discarded = false;
+    bool m_switchedOff = false;
     bool m_failureReported = false;
     std::unique_ptr<Writer> m_writer;
     QThreadPool m_pool;
