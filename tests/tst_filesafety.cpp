@@ -127,6 +127,8 @@ private slots:
     void saveThroughALinkToNothing();
     void saveThroughALinkLoop();
     void saveLeavesOutTheFoldersDefaultAcl();
+    void longNamesSave_data();
+    void longNamesSave();
     void savedByAnotherUser_data();
     void savedByAnotherUser();
     void failedSaveKeepsTheOldFile_data();
@@ -336,6 +338,38 @@ void TestFileSafety::saveLeavesOutTheFoldersDefaultAcl()
     QVERIFY(m_window->documentCommands().saveDocument());
     QCOMPARE(readFile(page), QByteArray("new"));
     QCOMPARE(run(u"getfacl"_qs, {u"-cn"_qs, page}), aclBefore);
+}
+
+void TestFileSafety::longNamesSave_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("exists");
+    const QString chinese = QString(80, u'页') + u".html"_qs; // 245 bytes
+    const QString longest = QString(250, u'a') + u".html"_qs; // 255 bytes
+    const QString outsideTheBasicPlane = QString(u"😀"_qs).repeated(62) + u".html"_qs; // 253 bytes
+    QTest::newRow("80 Chinese characters, a new file") << chinese << false;
+    QTest::newRow("80 Chinese characters, replaced") << chinese << true;
+    QTest::newRow("255 bytes, replaced") << longest << true;
+    QTest::newRow("characters of two units, replaced") << outsideTheBasicPlane << true;
+}
+
+// The temporary name beside the page is cut to fit; the page is still replaced whole.
+void TestFileSafety::longNamesSave()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, exists);
+    const QString page = path(name);
+    if (exists)
+        QVERIFY(writeFile(page, "old"));
+    const ino_t inode = statusOf(page).st_ino;
+    m_window->editor().replaceAllText(u"new"_qs);
+    m_platform->files = {page};
+    QVERIFY(m_window->documentCommands().saveDocument());
+    QVERIFY(m_platform->errors.isEmpty());
+    QCOMPARE(readFile(page), QByteArray("new"));
+    if (exists)
+        QVERIFY(statusOf(page).st_ino != inode);
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 }
 
 void TestFileSafety::savedByAnotherUser_data()

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -142,15 +143,33 @@ QString followLinks(const QString &path)
     return target; // a loop: opening it reports ELOOP
 }
 
+// What a temporary name adds to the part of the page's name it repeats: ".", ".", eight random
+// hexadecimal digits and "~".
+constexpr qsizetype temporaryNameExtra = 11;
+
+// The part of the page's name its temporary files repeat: the whole name when the temporary name
+// still fits the folder's longest name, else the longest start of it that does.
+QString temporaryNameBase(const QString &folder, const QString &fileName)
+{
+    long longest = ::pathconf(nativePath(folder).constData(), _PC_NAME_MAX);
+    if (longest <= 0)
+        longest = NAME_MAX;
+    QString base = fileName;
+    while (!base.isEmpty() && nativePath(base).size() + temporaryNameExtra > longest)
+        base.chop(base.size() >= 2 && base.back().isLowSurrogate() ? 2 : 1);
+    return base;
+}
+
 // A new empty file beside target, created with the given mode (less the umask).
 std::optional<QString> createTemporaryBeside(const QString &target, mode_t mode, int &fd, int &error)
 {
     const QFileInfo info(target);
+    const QString base = temporaryNameBase(info.path(), info.fileName());
     for (int attempt = 0; attempt < 100; ++attempt) {
         // One arg() call: a '%1' in the page's own name must not take the random part.
         const QString random = QString::number(QRandomGenerator::global()->generate(), 16)
                                    .rightJustified(8, u'0');
-        const QString name = u".%1.%2~"_qs.arg(info.fileName(), random);
+        const QString name = u".%1.%2~"_qs.arg(base, random);
         const QString temporary = joinPath(info.path(), name);
         fd = ::open(nativePath(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0)
@@ -243,8 +262,9 @@ Replacement replaceWhole(const QString &target, const QByteArray &bytes, const s
     int error = 0;
     const std::optional<QString> temporary = createTemporaryBeside(target, existing ? 0600 : 0666, fd, error);
     if (!temporary) {
-        // A folder the program may not write can still hold a file it may write.
-        if (existing && (error == EACCES || error == EPERM || error == EROFS))
+        // A folder the program may not write can still hold a file it may write, and a name
+        // too long for any temporary name is still the file's own.
+        if (existing && (error == EACCES || error == EPERM || error == EROFS || error == ENAMETOOLONG))
             return {Replaced::CannotKeepIdentity};
         return {Replaced::Failed, error};
     }
