@@ -19,6 +19,7 @@
 
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -129,6 +130,7 @@ private slots:
     void saveLeavesOutTheFoldersDefaultAcl();
     void longNamesSave_data();
     void longNamesSave();
+    void temporariesOfKilledSavesGo();
     void savedByAnotherUser_data();
     void savedByAnotherUser();
     void failedSaveKeepsTheOldFile_data();
@@ -370,6 +372,33 @@ void TestFileSafety::longNamesSave()
     if (exists)
         QVERIFY(statusOf(page).st_ino != inode);
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
+// A save killed before its rename leaves its temporary file beside the page. Opening the page
+// removes the user's own of an hour ago; a save that may still be going on, another user's and
+// another page's stay.
+void TestFileSafety::temporariesOfKilledSavesGo()
+{
+    const QString page = path(u"page.html"_qs);
+    QVERIFY(writeFile(page, "page"));
+    const QStringList names{u".page.html.0123abcd~"_qs, u".page.html.89abcdef~"_qs,
+                            u".page.html.fedcba98~"_qs, u".other.html.0123abcd~"_qs,
+                            u".page.html.notarand~"_qs};
+    const timeval twoHoursAgo{::time(nullptr) - 2 * 60 * 60, 0};
+    const timeval times[2] = {twoHoursAgo, twoHoursAgo};
+    for (const QString &name : names) {
+        QVERIFY(writeFile(path(name), "half a page"));
+        if (name != names[1])
+            QCOMPARE(::utimes(QFile::encodeName(path(name)).constData(), times), 0);
+    }
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot)
+        QCOMPARE(::chown(QFile::encodeName(path(names[2])).constData(), otherUser, otherGroup), 0);
+    QVERIFY(m_window->documentCommands().openFile(page));
+    QStringList expected = names.mid(asRoot ? 1 : 0);
+    expected += u"page.html"_qs;
+    expected.sort();
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }
 
 void TestFileSafety::savedByAnotherUser_data()

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
@@ -51,6 +52,14 @@ mode_t modeOf(const QString &path)
     return status.st_mode;
 }
 
+// Gives the file the modification time of that many seconds ago.
+[[nodiscard]] bool makeOlder(const QString &path, int seconds)
+{
+    const timeval then{::time(nullptr) - seconds, 0};
+    const timeval times[2] = {then, then};
+    return ::utimes(QFile::encodeName(path).constData(), times) == 0;
+}
+
 enum class Unsafe { OtherUsersFolder, WritableByOthers, Link };
 
 } // namespace
@@ -84,6 +93,9 @@ private slots:
     void aLiveEditorsCopyIsLeftAlone();
     void aLockWithoutACopyIsCleared();
     void aDamagedCopyIsSetAside();
+    void aDamagedNewestCopyGivesWayToAnOlderOne();
+    void onlyTheLatestDamagedCopiesAreKept();
+    void temporariesOfKilledWritesGo();
     void anUnwritableFolderIsReportedOnce();
     void aFolderThatIsNotPrivateIsRefused_data();
     void aFolderThatIsNotPrivateIsRefused();
@@ -350,6 +362,64 @@ void TestRecoveryCopy::aDamagedCopyIsSetAside()
     QVERIFY(m_platform->errors[0].text.contains(folder() + u"/999999-old.page"_qs));
     QCOMPARE(filesInFolder(), QStringList{u"999999-old.damaged"_qs});
     QCOMPARE(window.editor().getAllText().left(6), u"<html>"_qs);
+}
+
+void TestRecoveryCopy::aDamagedNewestCopyGivesWayToAnOlderOne()
+{
+    QVERIFY(QDir().mkpath(folder()));
+    QVERIFY(writeFile(folder() + u"/999998-older.page"_qs, recoveryFileBytes(u"older work"_qs, PageEncoding::Gbk)));
+    QVERIFY(makeOlder(folder() + u"/999998-older.page"_qs, 60));
+    QVERIFY(writeFile(folder() + u"/999999-newer.page"_qs, "cut sho"));
+    m_platform->answers = {Answer::Yes};
+    MainWindow &window = startEditor();
+    QCOMPARE(m_platform->errors.size(), 1);
+    QVERIFY(m_platform->errors[0].text.contains(folder() + u"/999999-newer.page"_qs));
+    QCOMPARE(m_platform->questions.size(), 1);
+    QCOMPARE(window.editor().plainText(), u"older work"_qs);
+    window.recoveryCopy()->waitForWrites();
+    QVERIFY(filesInFolder().contains(u"999999-newer.damaged"_qs));
+    QVERIFY(!filesInFolder().contains(u"999998-older.page"_qs));
+}
+
+void TestRecoveryCopy::onlyTheLatestDamagedCopiesAreKept()
+{
+    QVERIFY(QDir().mkpath(folder()));
+    for (int age = 1; age <= 6; ++age) {
+        const QString aside = folder() + u"/99999%1-old.damaged"_qs.arg(age);
+        QVERIFY(writeFile(aside, "damaged"));
+        QVERIFY(makeOlder(aside, age * 60));
+    }
+    QVERIFY(writeFile(folder() + u"/999999-new.page"_qs, "damaged too"));
+    startEditor();
+    QCOMPARE(filesInFolder(), (QStringList{u"999991-old.damaged"_qs, u"999992-old.damaged"_qs,
+                                           u"999993-old.damaged"_qs, u"999994-old.damaged"_qs,
+                                           u"999999-new.damaged"_qs}));
+}
+
+// A write killed half-way leaves its temporary file; it goes once its editor is gone, and a live
+// editor's or another user's stays.
+void TestRecoveryCopy::temporariesOfKilledWritesGo()
+{
+    QVERIFY(QDir().mkpath(folder()));
+    const QString dead = u".999999-dead.page.0123abcd~"_qs;
+    const QString live = u".1-live.page.89abcdef~"_qs;
+    const QString others = u".999998-other.page.0123abcd~"_qs;
+    for (const QString &name : {dead, live, others})
+        QVERIFY(writeFile(folder() + u'/' + name, "half a copy"));
+    QVERIFY(writeFile(folder() + u"/999999-dead.lock"_qs, {}));
+    const int lock = ::open(QFile::encodeName(folder() + u"/1-live.lock"_qs).constData(),
+                            O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QCOMPARE(::flock(lock, LOCK_EX | LOCK_NB), 0);
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot)
+        QCOMPARE(::chown(QFile::encodeName(folder() + u'/' + others).constData(), otherUser, otherUser), 0);
+    startEditor();
+    QStringList expected{live, u"1-live.lock"_qs};
+    if (asRoot)
+        expected += others;
+    expected.sort();
+    QCOMPARE(filesInFolder(), expected);
+    ::close(lock);
 }
 
 void TestRecoveryCopy::anUnwritableFolderIsReportedOnce()

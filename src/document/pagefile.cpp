@@ -1,13 +1,18 @@
 #include "document/pagefile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
+#include <ctime>
 #include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -158,6 +163,54 @@ QString temporaryNameBase(const QString &folder, const QString &fileName)
     while (!base.isEmpty() && nativePath(base).size() + temporaryNameExtra > longest)
         base.chop(base.size() >= 2 && base.back().isLowSurrogate() ? 2 : 1);
     return base;
+}
+
+bool isTemporaryOf(const QString &name, const QString &base)
+{
+    if (name.size() != base.size() + temporaryNameExtra || !name.startsWith(u'.')
+        || !name.endsWith(u'~') || QStringView(name).sliced(1, base.size()) != base
+        || name.at(base.size() + 1) != u'.')
+        return false;
+    const QStringView random = QStringView(name).sliced(base.size() + 2, 8);
+    return std::all_of(random.begin(), random.end(), [](QChar c) { return isxdigit(c.unicode()); });
+}
+
+// A temporary file untouched this long is no save's still going on: even the largest page is
+// written within seconds.
+constexpr qint64 leftTemporarySeconds = 60 * 60;
+
+// Each page's folder is looked through once a run.
+bool firstLookAt(const QString &target)
+{
+    static QMutex mutex;
+    static QSet<QString> seen;
+    const QMutexLocker locker(&mutex);
+    if (seen.contains(target))
+        return false;
+    seen.insert(target);
+    return true;
+}
+
+// Removes the temporary files a killed save of this page left beside it: this user's, named as
+// its temporaries are, and untouched for an hour.
+void removeLeftTemporaries(const QString &target)
+{
+    if (!firstLookAt(target))
+        return;
+    const QFileInfo page(target);
+    const QString base = temporaryNameBase(page.path(), page.fileName());
+    const time_t oldest = ::time(nullptr) - leftTemporarySeconds;
+    QDirIterator entries(page.path(), QDir::Files | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        entries.next();
+        if (!isTemporaryOf(entries.fileName(), base))
+            continue;
+        const QByteArray left = nativePath(entries.filePath());
+        struct stat status;
+        if (::lstat(left.constData(), &status) == 0 && S_ISREG(status.st_mode)
+            && status.st_uid == ::geteuid() && status.st_mtime < oldest)
+            ::unlink(left.constData());
+    }
 }
 
 // A new empty file beside target, created with the given mode (less the umask).
@@ -404,6 +457,7 @@ ReadOutcome readPageFile(const QString &path)
     // A file that grows while it is read is held to the same limit.
     if (const int failed = readAll(file.get(), bytes, status.st_size, largestPageBytes))
         return {std::nullopt, failed == EFBIG ? tooLarge() : systemErrorReason(failed)};
+    removeLeftTemporaries(followLinks(path));
     return {std::move(bytes), {}};
 }
 
@@ -428,6 +482,7 @@ FileOutcome writePageFile(const QString &path, const QByteArray &bytes)
     if (::faccessat(AT_FDCWD, nativePath(target).constData(), W_OK, AT_EACCESS) != 0)
         return failure(errno);
 
+    removeLeftTemporaries(target);
     if (status.st_nlink == 1) {
         const Replacement replaced = replaceWhole(target, bytes, &status);
         if (replaced.result == Replaced::Done)

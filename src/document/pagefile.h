@@ -23,6 +23,8 @@ inline constexpr qint64 largestPageBytes = 256LL * 1024 * 1024;
 
 // Only a regular file is read: a named pipe, a socket or a device is refused at once, as is a
 // file larger than largestPageBytes, so Open never waits for a writer nor reads without end.
+// The first read or write of a page in a run removes the temporary files that a killed save of
+// it left beside it: this user's, named as its temporaries are, and untouched for an hour.
 ReadOutcome readPageFile(const QString &path);
 
 // Writes the page to path, following symbolic links to the file they name. A new file or a file

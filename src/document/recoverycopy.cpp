@@ -26,6 +26,7 @@ namespace {
 constexpr QByteArrayView magicLine = "YANZHOU-RECOVERY 1";
 constexpr QLatin1StringView pageSuffix{".page"};
 constexpr QLatin1StringView lockSuffix{".lock"};
+constexpr QLatin1StringView damagedSuffix{".damaged"};
 
 // Tells whether a text is still the settled one. Two 64-bit hashes with different seeds and the
 // length: a change that keeps all three is beyond chance, and the whole takes a few milliseconds
@@ -107,9 +108,45 @@ QString notPrivateMessage(const QString &folder, const QString &reason)
            u"程序意外退出时，没有保存的修改会丢失。"_qs.arg(QDir::toNativeSeparators(folder), reason);
 }
 
+// Whether the editor named left a copy's files behind: its lock is free or was never made.
+bool editorIsGone(const PrivateFolder &folder, const QString &editor)
+{
+    const int fd = lockOfLeftCopy(folder, editor + lockSuffix);
+    if (fd < 0)
+        return errno == ENOENT;
+    ::close(fd);
+    return true;
+}
+
+// A write killed half-way leaves its temporary file (".name.page.random~", written beside the
+// copy and renamed over it): this user's whose editor is gone go.
+void removeLeftTemporaries(const PrivateFolder &folder, const QString &ownName)
+{
+    const QFileInfoList temporaries = QDir(folder.path()).entryInfoList(
+        {u".*"_qs + pageSuffix + u".*~"_qs}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &temporary : temporaries) {
+        const QString name = temporary.fileName();
+        const QString editor = name.mid(1, name.lastIndexOf(pageSuffix) - 1);
+        if (editor != ownName && temporary.ownerId() == ::geteuid() && editorIsGone(folder, editor))
+            folder.removeFile(name);
+    }
+}
+
+// Damaged copies are set aside for whoever wants to look at them; only the latest few are kept.
+constexpr qsizetype keptDamagedCopies = 5;
+
+void removeOldDamagedCopies(const PrivateFolder &folder)
+{
+    const QFileInfoList damaged = QDir(folder.path()).entryInfoList(
+        {u"*"_qs + damagedSuffix}, QDir::Files, QDir::Time);
+    for (const QFileInfo &old : damaged.mid(keptDamagedCopies))
+        folder.removeFile(old.fileName());
+}
+
 std::vector<LeftCopy> findLeftCopies(const PrivateFolder &privateFolder, const QString &ownName)
 {
     const QString folder = privateFolder.path();
+    removeLeftTemporaries(privateFolder, ownName);
     // A lock without a copy is what an editor that died before its first copy leaves.
     const QFileInfoList locks = QDir(folder).entryInfoList({u"*"_qs + lockSuffix}, QDir::Files);
     for (const QFileInfo &lock : locks) {
@@ -405,54 +442,54 @@ void RecoveryCopy::offerLeftCopy()
     if (!folder.isOpen())
         return;
     std::vector<LeftCopy> left = findLeftCopies(folder, m_name);
-    if (left.empty())
-        return;
-    const auto newest = std::max_element(left.begin(), left.end(),
-                                         [](const LeftCopy &a, const LeftCopy &b) {
-                                             return a.modified < b.modified;
-                                         });
-    const LeftCopy offered = *newest;
+    // Newest first: a damaged copy gives way to the newest one that can still be read.
+    std::sort(left.begin(), left.end(),
+              [](const LeftCopy &a, const LeftCopy &b) { return a.modified > b.modified; });
+    std::optional<RecoveredPage> page;
+    QStringList damaged;
+    auto offered = left.begin();
+    for (; offered != left.end(); ++offered) {
+        QFile file(offered->pagePath);
+        if (!file.open(QIODevice::ReadOnly)) {
+            // Unreadable is not damaged: the copy stays where it is for a later start.
+            const QString reason = systemErrorReason(errno);
+            m_platform.reportError(u"恢复副本"_qs, u"无法读取恢复副本“%1”：%2"_qs
+                                                       .arg(QDir::toNativeSeparators(offered->pagePath), reason));
+            break;
+        }
+        page = parseRecoveryFile(file.readAll());
+        if (page)
+            break;
+        // Kept aside under another name, never offered again.
+        const QString aside = offered->pagePath.chopped(pageSuffix.size()) + damagedSuffix;
+        QFile::rename(offered->pagePath, aside);
+        removeLeftCopy(*offered);
+        offered->lockFd = -1;
+        damaged += u"恢复副本“%1”已经损坏，无法恢复，已改名为“%2”。"_qs
+                       .arg(QDir::toNativeSeparators(offered->pagePath), QDir::toNativeSeparators(aside));
+    }
     // The others stay for the next start, their locks let go.
-    for (const LeftCopy &other : left) {
-        if (other.pagePath != offered.pagePath && other.lockFd >= 0)
-            ::close(other.lockFd);
+    for (auto other = left.begin(); other != left.end(); ++other) {
+        if ((!page || other != offered) && other->lockFd >= 0)
+            ::close(other->lockFd);
     }
-
-    QFile file(offered.pagePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        // Unreadable is not damaged: the copy stays where it is for a later start.
-        const int error = errno;
-        if (offered.lockFd >= 0)
-            ::close(offered.lockFd);
-        m_platform.reportError(u"恢复副本"_qs, u"无法读取恢复副本“%1”：%2"_qs
-                                                   .arg(QDir::toNativeSeparators(offered.pagePath),
-                                                        systemErrorReason(error)));
+    removeOldDamagedCopies(folder);
+    if (!damaged.isEmpty())
+        m_platform.reportError(u"恢复副本"_qs, damaged.join(u'\n'));
+    if (!page)
         return;
-    }
-    const std::optional<RecoveredPage> page = parseRecoveryFile(file.readAll());
-    file.close();
-    if (!page) {
-        // Kept aside under another name for whoever wants to look at it, never offered again.
-        const QString aside = offered.pagePath.chopped(pageSuffix.size()) + u".damaged"_qs;
-        QFile::rename(offered.pagePath, aside);
-        removeLeftCopy(offered);
-        m_platform.reportError(u"恢复副本"_qs, u"恢复副本“%1”已经损坏，无法恢复，已改名为“%2”。"_qs
-                                                   .arg(QDir::toNativeSeparators(offered.pagePath),
-                                                        QDir::toNativeSeparators(aside)));
-        return;
-    }
 
     const QString question = u"编辑器上次没有正常关闭，留下了没有保存的文本（最后记下于 %1）。\n"
                              u"是否恢复这些文本？选“否”将删除它们。"_qs
-                                 .arg(offered.modified.toString(u"yyyy-MM-dd HH:mm:ss"_qs));
+                                 .arg(offered->modified.toString(u"yyyy-MM-dd HH:mm:ss"_qs));
     if (m_platform.askYesNo(u"恢复未保存的文本"_qs, question) != Answer::Yes) {
-        removeLeftCopy(offered);
+        removeLeftCopy(*offered);
         return;
     }
     m_document.restoreText(page->text, page->encoding);
     // This editor's own copy takes over before the old one goes, so a crash in between loses nothing.
     writeNow();
-    m_pool.start([this, offered] {
+    m_pool.start([this, offered = *offered] {
         if (!m_writer->lastWriteFailed)
             removeLeftCopy(offered);
         else if (offered.lockFd >= 0)
