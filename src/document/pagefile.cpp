@@ -1,5 +1,7 @@
 #include "document/pagefile.h"
 
+#include "document/unfinishedsave.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -364,6 +366,10 @@ FileOutcome writeInPlace(const QString &target, const QByteArray &bytes)
     QByteArray old;
     if (const int failed = readAll(file.get(), old, status.st_size, std::numeric_limits<qint64>::max()))
         return {false, u"无法先读出原来的内容：%1"_qs.arg(systemErrorReason(failed))};
+    // A crash from here on leaves the file half written; the next start can finish the write.
+    UnfinishedSave unfinished;
+    if (const std::optional<QString> refused = unfinished.start(target, bytes))
+        return {false, *refused};
 
     int failed = writeAllAt(file.get(), bytes.constData(), bytes.size(), 0);
     if (!failed && ::ftruncate(file.get(), bytes.size()) != 0)

@@ -30,9 +30,11 @@ ReadOutcome readPageFile(const QString &path);
 // Writes the page to path, following symbolic links to the file they name. A new file or a file
 // whose owner, group, mode and extended attributes (ACLs too) can all be given to a new file is
 // replaced whole or not at all: the bytes go to a temporary file beside it that is renamed into
-// place (".name.random~", the name cut short when it would not fit the longest name allowed). A file with other hard links, or whose identity a new file could not keep, or in a
-// folder the program may not write, is overwritten in place after its old bytes were read, and
-// they are put back when the write fails. A character device (such as /dev/full) is written to
+// place (".name.random~", the name cut short when it would not fit the longest name allowed). A
+// file with other hard links, or whose identity a new file could not keep, or in a folder the
+// program may not write, is overwritten in place after its old bytes were read, and they are put
+// back when the write fails; the new bytes are first put aside durably (see UnfinishedSave), and
+// without them the write does not start. A character device (such as /dev/full) is written to
 // directly; a named pipe, a socket or a block device is refused at once.
 FileOutcome writePageFile(const QString &path, const QByteArray &bytes);
 

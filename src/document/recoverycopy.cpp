@@ -3,6 +3,7 @@
 #include "document/documentcommands.h"
 #include "document/pagefile.h"
 #include "document/privatefolder.h"
+#include "document/unfinishedsave.h"
 #include "editor/sourceeditor.h"
 #include "platform/platform.h"
 #include "platform/systemservices.h"
@@ -338,6 +339,7 @@ RecoveryCopy::RecoveryCopy(SourceEditor &editor, DocumentCommands &document, Pla
     // One thread, so the writes and removals happen in the order they were asked for.
     m_pool.setMaxThreadCount(1);
     m_pool.setExpiryTimeout(-1);
+    keepUnfinishedSavesIn(folder);
     m_quietTimer.setSingleShot(true);
     connect(&m_quietTimer, &QTimer::timeout, this, &RecoveryCopy::writeNow);
     connect(&editor, &SourceEditor::textChanged, this, &RecoveryCopy::textChanged);
@@ -347,6 +349,7 @@ RecoveryCopy::RecoveryCopy(SourceEditor &editor, DocumentCommands &document, Pla
 
 RecoveryCopy::~RecoveryCopy()
 {
+    keepUnfinishedSavesIn({});
     m_quietTimer.stop();
     m_pool.waitForDone();
     m_writer->release();
@@ -441,6 +444,7 @@ void RecoveryCopy::offerLeftCopy()
     }
     if (!folder.isOpen())
         return;
+    offerUnfinishedSaves(folder, m_platform);
     std::vector<LeftCopy> left = findLeftCopies(folder, m_name);
     // Newest first: a damaged copy gives way to the newest one that can still be read.
     std::sort(left.begin(), left.end(),

@@ -53,8 +53,10 @@ public:
                  const QString &folder, QObject *parent = nullptr);
     ~RecoveryCopy() override;
 
-    // Looks for copies that editors no longer running left behind and offers the newest once:
-    // 是 puts its text in the editor as unsaved text, 否 deletes it. The others wait for later starts.
+    // Offers to finish the writes in place that a crash cut short (see UnfinishedSave), whose
+    // bytes are kept in the same folder as the copies. Then looks for copies that editors no
+    // longer running left behind and offers the newest that can be read once: 是 puts its text in
+    // the editor as unsaved text, 否 deletes it. The others wait for later starts.
     void offerLeftCopy();
     // The user threw the text away: the copy goes and no new one is written.
     void discard();
