@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -134,6 +136,7 @@ private slots:
     void temporariesOfKilledSavesGo();
     void anInPlaceSaveCutShortIsOfferedAtTheNextStart_data();
     void anInPlaceSaveCutShortIsOfferedAtTheNextStart();
+    void anInPlaceSaveStillGoingOnIsLeftAlone();
     void anInPlaceSaveWithoutRoomForItsBytesDoesNotStart();
     void savedByAnotherUser_data();
     void savedByAnotherUser();
@@ -469,6 +472,29 @@ void TestFileSafety::anInPlaceSaveCutShortIsOfferedAtTheNextStart()
         QVERIFY(platform.questions[0].text.contains(kept));
         QCOMPARE(readFile(kept), QByteArray(6000, 'n'));
     }
+}
+
+// Another editor starting while a save in place goes on sees its note locked and asks nothing.
+void TestFileSafety::anInPlaceSaveStillGoingOnIsLeftAlone()
+{
+    const QString page = path(u"page.html"_qs);
+    QVERIFY(writeFile(page, QByteArray(8000, 'o')));
+    QCOMPARE(::link(QFile::encodeName(page).constData(), QFile::encodeName(path(u"link.html"_qs)).constData()), 0);
+    ChildSave child;
+    QVERIFY(saveWithFault(u"PAGESAVER_KILL_WRITING"_qs, QFileInfo(page).canonicalFilePath(), page,
+                          QString(6000, u'n'), true, child));
+    const QStringList notes = QDir(path(u"recovery"_qs)).entryList({u"*.unfinished"_qs}, QDir::Files);
+    QCOMPARE(notes.size(), 1);
+    const int held = ::open(QFile::encodeName(path(u"recovery/"_qs + notes[0])).constData(), O_RDWR | O_CLOEXEC);
+    QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+    FakePlatform platform;
+    MainWindow next(platform);
+    next.keepRecoveryCopies(path(u"recovery"_qs));
+    QCoreApplication::processEvents();
+    ::close(held);
+    QVERIFY(platform.questions.isEmpty());
+    QCOMPARE(QDir(path(u"recovery"_qs)).entryList({u"*.unfinished"_qs}, QDir::Files), notes);
 }
 
 // Without its bytes put aside first, a write in place does not start, and says why.
