@@ -16,6 +16,7 @@
 #include "document/encodingdetection.h"
 #include "document/pagecodec.h"
 #include "document/recoverycopy.h"
+#include "document/unfinishedsave.h"
 #include "editor/sourceeditor.h"
 #include "platform/platform.h"
 
@@ -34,6 +35,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -431,6 +434,31 @@ int main(int argc, char *argv[])
         }
         print(open);
         print(save);
+    }
+
+    {
+        // A page with a second hard link is written in place, its bytes first put aside durably
+        // in the state folder; the same write without them, as before, for comparison.
+        bench.open(folder.filePath(u"page10.html"_qs));
+        const QString target = folder.filePath(u"linked.html"_qs);
+        QFile::copy(folder.filePath(u"page10.html"_qs), target);
+        ::link(QFile::encodeName(target).constData(), QFile::encodeName(folder.filePath(u"link.html"_qs)).constData());
+        Figures guarded{u"save a 10 MB page in place"_qs, {}};
+        Figures bare{u"the same without its bytes put aside first"_qs, {}};
+        for (int i = 0; i < runs; ++i) {
+            for (auto [aside, figures] : {std::pair{true, &guarded}, std::pair{false, &bare}}) {
+                keepUnfinishedSavesIn(aside ? bench.stateFolder.filePath(u"recovery"_qs) : QString());
+                bench.platform.nextFile = target;
+                QElapsedTimer timer;
+                timer.start();
+                window.documentCommands().saveDocument();
+                figures->values.push_back(elapsedMs(timer));
+            }
+        }
+        keepUnfinishedSavesIn(bench.stateFolder.filePath(u"recovery"_qs));
+        print(guarded);
+        print(bare);
+        std::printf("%-44s %.3f\n", "in place / without, medians", median(guarded.values) / median(bare.values));
     }
 
     {

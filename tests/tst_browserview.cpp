@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <sys/stat.h>
 #include <sys/time.h>
 
 // The page as it is now, in the desktop's browser: the copy it gets and what is left alone.
@@ -226,15 +227,30 @@ void TestBrowserView::aStyleSheetIsShownAsItIs()
     QCOMPARE(readFile(copy), sheet);
 }
 
+// Every view gets a new folder only the user may enter: a folder of an earlier view swapped for a
+// link to someone's files never makes a copy land there.
 void TestBrowserView::eachViewShowsTheTextOfTheMoment()
 {
     pressF12();
+    const QString first = m_platform->openedInBrowser.constFirst().toLocalFile();
+    const QString firstFolder = QFileInfo(first).path();
+    QTemporaryDir victim;
+    QVERIFY(writeFile(victim.filePath(u"未命名.html"_qs), "victim's"));
+    QVERIFY(QDir().rename(firstFolder, firstFolder + u".gone"_qs));
+    QVERIFY(QFile::link(victim.path(), firstFolder));
+
     m_window->editor().replaceAllText(u"<p>second</p>"_qs);
     pressF12();
     QCOMPARE(m_platform->openedInBrowser.size(), 2);
-    const QString copy = m_platform->openedInBrowser[1].toLocalFile();
-    QCOMPARE(copy, m_platform->openedInBrowser[0].toLocalFile());
-    QVERIFY(readFile(copy).endsWith("\"><p>second</p>"));
+    const QString second = m_platform->openedInBrowser[1].toLocalFile();
+    QVERIFY(QFileInfo(second).path() != firstFolder);
+    QVERIFY(readFile(second).endsWith("\"><p>second</p>"));
+    QCOMPARE(readFile(victim.filePath(u"未命名.html"_qs)), QByteArray("victim's"));
+    struct stat folderStatus {}, copyStatus {};
+    QCOMPARE(::stat(QFile::encodeName(QFileInfo(second).path()).constData(), &folderStatus), 0);
+    QCOMPARE(::stat(QFile::encodeName(second).constData(), &copyStatus), 0);
+    QCOMPARE(folderStatus.st_mode & 07777, mode_t(0700));
+    QCOMPARE(copyStatus.st_mode & 07777, mode_t(0600));
 }
 
 void TestBrowserView::noBrowserIsSaidPlainly()

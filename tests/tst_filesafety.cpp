@@ -25,8 +25,11 @@
 #include <cstdlib>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -114,6 +117,7 @@ enum class Child { AnotherUser, SizeLimit };
 } // namespace
 
 Q_DECLARE_METATYPE(Child)
+Q_DECLARE_METATYPE(Answer)
 
 // Open and Save against what is not an ordinary file, what an ordinary save would damage, and
 // failures staged for real: another user's file, a read-only folder, a file size limit.
@@ -137,6 +141,13 @@ private slots:
     void saveThroughALinkToNothing();
     void saveThroughALinkLoop();
     void saveLeavesOutTheFoldersDefaultAcl();
+    void longNamesSave_data();
+    void longNamesSave();
+    void temporariesOfKilledSavesGo();
+    void anInPlaceSaveCutShortIsOfferedAtTheNextStart_data();
+    void anInPlaceSaveCutShortIsOfferedAtTheNextStart();
+    void anInPlaceSaveStillGoingOnIsLeftAlone();
+    void anInPlaceSaveWithoutRoomForItsBytesDoesNotStart();
     void savedByAnotherUser_data();
     void savedByAnotherUser();
     void failedSaveKeepsTheOldFile_data();
@@ -147,6 +158,10 @@ private slots:
 private:
     QString path(const QString &name) const { return m_folder->filePath(name); }
     ChildSave saveInChild(Child kind, const QString &target, const QString &text);
+    // Saves through pagesaver with the state folder and a fault staged by the variable; false
+    // when the child was not killed though expected to be, or the other way round.
+    [[nodiscard]] bool saveWithFault(const QString &variable, const QString &value, const QString &target,
+                                     const QString &text, bool killed, ChildSave &result);
 
     FakePlatform *m_platform = nullptr;
     MainWindow *m_window = nullptr;
@@ -184,6 +199,23 @@ ChildSave TestFileSafety::saveInChild(Child kind, const QString &target, const Q
         output = run(u"bash"_qs, {u"-c"_qs, u"ulimit -f 4 && exec \"$0\" \"$@\""_qs, saver, target, text});
     }
     return parseChildSave(output);
+}
+
+bool TestFileSafety::saveWithFault(const QString &variable, const QString &value, const QString &target,
+                                   const QString &text, bool killed, ChildSave &result)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(variable, value);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationDirPath() + u"/pagesaver"_qs,
+                {target, text, path(u"recovery"_qs)});
+    if (!child.waitForFinished(60000))
+        return false;
+    if (child.exitStatus() == QProcess::CrashExit)
+        return killed;
+    result = parseChildSave(QString::fromUtf8(child.readAllStandardOutput()));
+    return !killed;
 }
 
 void TestFileSafety::openRefusesWhatIsNotAPage_data()
@@ -450,6 +482,151 @@ void TestFileSafety::saveLeavesOutTheFoldersDefaultAcl()
     QVERIFY(m_window->documentCommands().saveDocument());
     QCOMPARE(readFile(page), QByteArray("new"));
     QCOMPARE(run(u"getfacl"_qs, {u"-cn"_qs, page}), aclBefore);
+}
+
+void TestFileSafety::longNamesSave_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("exists");
+    const QString chinese = QString(80, u'页') + u".html"_qs; // 245 bytes
+    const QString longest = QString(250, u'a') + u".html"_qs; // 255 bytes
+    const QString outsideTheBasicPlane = QString(u"😀"_qs).repeated(62) + u".html"_qs; // 253 bytes
+    QTest::newRow("80 Chinese characters, a new file") << chinese << false;
+    QTest::newRow("80 Chinese characters, replaced") << chinese << true;
+    QTest::newRow("255 bytes, replaced") << longest << true;
+    QTest::newRow("characters of two units, replaced") << outsideTheBasicPlane << true;
+}
+
+// The temporary name beside the page is cut to fit; the page is still replaced whole.
+void TestFileSafety::longNamesSave()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, exists);
+    const QString page = path(name);
+    if (exists)
+        QVERIFY(writeFile(page, "old"));
+    const ino_t inode = statusOf(page).st_ino;
+    m_window->editor().replaceAllText(u"new"_qs);
+    m_platform->files = {page};
+    QVERIFY(m_window->documentCommands().saveDocument());
+    QVERIFY(m_platform->errors.isEmpty());
+    QCOMPARE(readFile(page), QByteArray("new"));
+    if (exists)
+        QVERIFY(statusOf(page).st_ino != inode);
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
+// A save killed before its rename leaves its temporary file beside the page. Opening the page
+// removes the user's own of an hour ago; a save that may still be going on, another user's and
+// another page's stay.
+void TestFileSafety::temporariesOfKilledSavesGo()
+{
+    const QString page = path(u"page.html"_qs);
+    QVERIFY(writeFile(page, "page"));
+    const QStringList names{u".page.html.0123abcd~"_qs, u".page.html.89abcdef~"_qs,
+                            u".page.html.fedcba98~"_qs, u".other.html.0123abcd~"_qs,
+                            u".page.html.notarand~"_qs};
+    const timeval twoHoursAgo{::time(nullptr) - 2 * 60 * 60, 0};
+    const timeval times[2] = {twoHoursAgo, twoHoursAgo};
+    for (const QString &name : names) {
+        QVERIFY(writeFile(path(name), "half a page"));
+        if (name != names[1])
+            QCOMPARE(::utimes(QFile::encodeName(path(name)).constData(), times), 0);
+    }
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot)
+        QCOMPARE(::chown(QFile::encodeName(path(names[2])).constData(), otherUser, otherGroup), 0);
+    QVERIFY(m_window->documentCommands().openFile(page));
+    QStringList expected = names.mid(asRoot ? 1 : 0);
+    expected += u"page.html"_qs;
+    expected.sort();
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+}
+
+void TestFileSafety::anInPlaceSaveCutShortIsOfferedAtTheNextStart_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("是 finishes the save") << Answer::Yes;
+    QTest::newRow("否 keeps the page as it is") << Answer::No;
+}
+
+// A page with a second link is written in place; the saver is killed half-way through that
+// write. The next start names the page and finishes the save or keeps the bytes it was to hold.
+void TestFileSafety::anInPlaceSaveCutShortIsOfferedAtTheNextStart()
+{
+    QFETCH(Answer, answer);
+    const QString page = path(u"page.html"_qs);
+    QVERIFY(writeFile(page, QByteArray(8000, 'o')));
+    QCOMPARE(::link(QFile::encodeName(page).constData(), QFile::encodeName(path(u"link.html"_qs)).constData()), 0);
+    ChildSave child;
+    QVERIFY(saveWithFault(u"PAGESAVER_KILL_WRITING"_qs, QFileInfo(page).canonicalFilePath(), page,
+                          QString(6000, u'n'), true, child));
+    const QByteArray damaged = readFile(page);
+    QCOMPARE(damaged, QByteArray(3000, 'n') + QByteArray(5000, 'o'));
+
+    FakePlatform platform;
+    platform.answers = {answer};
+    MainWindow next(platform);
+    next.keepRecoveryCopies(path(u"recovery"_qs));
+    QCoreApplication::processEvents();
+    QCOMPARE(platform.questions.size(), 1);
+    QCOMPARE(platform.questions[0].caption, u"未完成的保存"_qs);
+    QVERIFY2(platform.questions[0].text.contains(page), qPrintable(platform.questions[0].text));
+    QVERIFY(platform.questions[0].text.contains(u"可能已经损坏"_qs));
+    QVERIFY(platform.errors.isEmpty());
+    const QStringList left = QDir(path(u"recovery"_qs)).entryList(QDir::Files | QDir::Hidden);
+    if (answer == Answer::Yes) {
+        QCOMPARE(readFile(page), QByteArray(6000, 'n'));
+        QCOMPARE(readFile(path(u"link.html"_qs)), QByteArray(6000, 'n'));
+        QCOMPARE(left, QStringList());
+    } else {
+        QCOMPARE(readFile(page), damaged);
+        QCOMPARE(left.size(), 1);
+        const QString kept = path(u"recovery/"_qs + left[0]);
+        QVERIFY(platform.questions[0].text.contains(kept));
+        QCOMPARE(readFile(kept), QByteArray(6000, 'n'));
+    }
+}
+
+// Another editor starting while a save in place goes on sees its note locked and asks nothing.
+void TestFileSafety::anInPlaceSaveStillGoingOnIsLeftAlone()
+{
+    const QString page = path(u"page.html"_qs);
+    QVERIFY(writeFile(page, QByteArray(8000, 'o')));
+    QCOMPARE(::link(QFile::encodeName(page).constData(), QFile::encodeName(path(u"link.html"_qs)).constData()), 0);
+    ChildSave child;
+    QVERIFY(saveWithFault(u"PAGESAVER_KILL_WRITING"_qs, QFileInfo(page).canonicalFilePath(), page,
+                          QString(6000, u'n'), true, child));
+    const QStringList notes = QDir(path(u"recovery"_qs)).entryList({u"*.unfinished"_qs}, QDir::Files);
+    QCOMPARE(notes.size(), 1);
+    const int held = ::open(QFile::encodeName(path(u"recovery/"_qs + notes[0])).constData(), O_RDWR | O_CLOEXEC);
+    QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+    FakePlatform platform;
+    MainWindow next(platform);
+    next.keepRecoveryCopies(path(u"recovery"_qs));
+    QCoreApplication::processEvents();
+    ::close(held);
+    QVERIFY(platform.questions.isEmpty());
+    QCOMPARE(QDir(path(u"recovery"_qs)).entryList({u"*.unfinished"_qs}, QDir::Files), notes);
+}
+
+// Without its bytes put aside first, a write in place does not start, and says why.
+void TestFileSafety::anInPlaceSaveWithoutRoomForItsBytesDoesNotStart()
+{
+    const QString page = path(u"page.html"_qs);
+    QVERIFY(writeFile(page, "old"));
+    QCOMPARE(::link(QFile::encodeName(page).constData(), QFile::encodeName(path(u"link.html"_qs)).constData()), 0);
+    QVERIFY(QDir().mkpath(path(u"recovery"_qs)));
+    ChildSave child;
+    QVERIFY(saveWithFault(u"PAGESAVER_FULL"_qs, QFileInfo(path(u"recovery"_qs)).canonicalFilePath(), page,
+                          u"new"_qs, false, child));
+    QVERIFY2(child.error.contains(u"磁盘已满"_qs), qPrintable(child.error));
+    QVERIFY(child.error.contains(u"文件没有改动"_qs));
+    QVERIFY(child.error.contains(page));
+    QCOMPARE(child.text, u"new"_qs);
+    QCOMPARE(readFile(page), QByteArray("old"));
+    QCOMPARE(QDir(path(u"recovery"_qs)).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestFileSafety::savedByAnotherUser_data()

@@ -10,11 +10,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
@@ -33,9 +36,38 @@ std::optional<RecoveredPage> readCopy(const QString &path)
     return parseRecoveryFile(file.readAll());
 }
 
+constexpr uid_t otherUser = 4321;
+
+// Runs a command as another user; false when it did not succeed.
+[[nodiscard]] bool runAsOtherUser(const QStringList &command)
+{
+    QProcess child;
+    child.start(u"setpriv"_qs, QStringList{u"--reuid=%1"_qs.arg(otherUser), u"--regid=%1"_qs.arg(otherUser),
+                                           u"--clear-groups"_qs} + command);
+    return child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat status {};
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return status.st_mode;
+}
+
+// Gives the file the modification time of that many seconds ago.
+[[nodiscard]] bool makeOlder(const QString &path, int seconds)
+{
+    const timeval then{::time(nullptr) - seconds, 0};
+    const timeval times[2] = {then, then};
+    return ::utimes(QFile::encodeName(path).constData(), times) == 0;
+}
+
+enum class Unsafe { OtherUsersFolder, WritableByOthers, Link };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(Unsafe)
 
 // The recovery copy through the real main window: when it is written, what it holds, when it
 // goes, and the question about a copy that an editor no longer running left behind.
@@ -63,7 +95,13 @@ private slots:
     void aLiveEditorsCopyIsLeftAlone();
     void aLockWithoutACopyIsCleared();
     void aDamagedCopyIsSetAside();
+    void aDamagedNewestCopyGivesWayToAnOlderOne();
+    void onlyTheLatestDamagedCopiesAreKept();
+    void temporariesOfKilledWritesGo();
     void anUnwritableFolderIsReportedOnce();
+    void aFolderThatIsNotPrivateIsRefused_data();
+    void aFolderThatIsNotPrivateIsRefused();
+    void aCopyNeverFollowsALinkAtItsName();
     void stateFolderFollowsXdg_data();
     void stateFolderFollowsXdg();
 
@@ -328,6 +366,64 @@ void TestRecoveryCopy::aDamagedCopyIsSetAside()
     QCOMPARE(window.editor().getAllText().left(6), u"<html>"_qs);
 }
 
+void TestRecoveryCopy::aDamagedNewestCopyGivesWayToAnOlderOne()
+{
+    QVERIFY(QDir().mkpath(folder()));
+    QVERIFY(writeFile(folder() + u"/999998-older.page"_qs, recoveryFileBytes(u"older work"_qs, PageEncoding::Gbk)));
+    QVERIFY(makeOlder(folder() + u"/999998-older.page"_qs, 60));
+    QVERIFY(writeFile(folder() + u"/999999-newer.page"_qs, "cut sho"));
+    m_platform->answers = {Answer::Yes};
+    MainWindow &window = startEditor();
+    QCOMPARE(m_platform->errors.size(), 1);
+    QVERIFY(m_platform->errors[0].text.contains(folder() + u"/999999-newer.page"_qs));
+    QCOMPARE(m_platform->questions.size(), 1);
+    QCOMPARE(window.editor().plainText(), u"older work"_qs);
+    window.recoveryCopy()->waitForWrites();
+    QVERIFY(filesInFolder().contains(u"999999-newer.damaged"_qs));
+    QVERIFY(!filesInFolder().contains(u"999998-older.page"_qs));
+}
+
+void TestRecoveryCopy::onlyTheLatestDamagedCopiesAreKept()
+{
+    QVERIFY(QDir().mkpath(folder()));
+    for (int age = 1; age <= 6; ++age) {
+        const QString aside = folder() + u"/99999%1-old.damaged"_qs.arg(age);
+        QVERIFY(writeFile(aside, "damaged"));
+        QVERIFY(makeOlder(aside, age * 60));
+    }
+    QVERIFY(writeFile(folder() + u"/999999-new.page"_qs, "damaged too"));
+    startEditor();
+    QCOMPARE(filesInFolder(), (QStringList{u"999991-old.damaged"_qs, u"999992-old.damaged"_qs,
+                                           u"999993-old.damaged"_qs, u"999994-old.damaged"_qs,
+                                           u"999999-new.damaged"_qs}));
+}
+
+// A write killed half-way leaves its temporary file; it goes once its editor is gone, and a live
+// editor's or another user's stays.
+void TestRecoveryCopy::temporariesOfKilledWritesGo()
+{
+    QVERIFY(QDir().mkpath(folder()));
+    const QString dead = u".999999-dead.page.0123abcd~"_qs;
+    const QString live = u".1-live.page.89abcdef~"_qs;
+    const QString others = u".999998-other.page.0123abcd~"_qs;
+    for (const QString &name : {dead, live, others})
+        QVERIFY(writeFile(folder() + u'/' + name, "half a copy"));
+    QVERIFY(writeFile(folder() + u"/999999-dead.lock"_qs, {}));
+    const int lock = ::open(QFile::encodeName(folder() + u"/1-live.lock"_qs).constData(),
+                            O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QCOMPARE(::flock(lock, LOCK_EX | LOCK_NB), 0);
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot)
+        QCOMPARE(::chown(QFile::encodeName(folder() + u'/' + others).constData(), otherUser, otherUser), 0);
+    startEditor();
+    QStringList expected{live, u"1-live.lock"_qs};
+    if (asRoot)
+        expected += others;
+    expected.sort();
+    QCOMPARE(filesInFolder(), expected);
+    ::close(lock);
+}
+
 void TestRecoveryCopy::anUnwritableFolderIsReportedOnce()
 {
     QVERIFY(writeFile(folder(), "a file where the folder should be"));
@@ -340,6 +436,70 @@ void TestRecoveryCopy::anUnwritableFolderIsReportedOnce()
     window.recoveryCopy()->waitForWrites();
     QCoreApplication::processEvents();
     QCOMPARE(m_platform->errors.size(), 1);
+}
+
+void TestRecoveryCopy::aFolderThatIsNotPrivateIsRefused_data()
+{
+    QTest::addColumn<Unsafe>("unsafe");
+    QTest::newRow("another user's folder") << Unsafe::OtherUsersFolder;
+    QTest::newRow("a folder others may write") << Unsafe::WritableByOthers;
+    QTest::newRow("a link to a folder") << Unsafe::Link;
+}
+
+// Copies there could be read or planted by someone else: said once, nothing offered or written.
+void TestRecoveryCopy::aFolderThatIsNotPrivateIsRefused()
+{
+    QFETCH(Unsafe, unsafe);
+    if (::geteuid() != 0)
+        QSKIP("making another user's folder needs root");
+    switch (unsafe) {
+    case Unsafe::OtherUsersFolder:
+        QVERIFY(QFile::setPermissions(m_state->path(), QFileDevice::Permissions(0x7777)));
+        QVERIFY(runAsOtherUser({u"mkdir"_qs, u"-m"_qs, u"0700"_qs, folder()}));
+        break;
+    case Unsafe::WritableByOthers:
+        QVERIFY(QDir().mkpath(folder()));
+        QCOMPARE(::chmod(QFile::encodeName(folder()).constData(), 0777), 0);
+        break;
+    case Unsafe::Link:
+        QVERIFY(QDir().mkpath(m_state->filePath(u"elsewhere"_qs)));
+        QVERIFY(QFile::link(m_state->filePath(u"elsewhere"_qs), folder()));
+        break;
+    }
+    QVERIFY(writeFile(folder() + u"/999999-planted.page"_qs, recoveryFileBytes(u"planted"_qs, PageEncoding::Gbk)));
+    const QStringList before = filesInFolder();
+
+    MainWindow &window = startEditor();
+    QVERIFY(m_platform->questions.isEmpty());
+    QCOMPARE(m_platform->errors.size(), 1);
+    QVERIFY2(m_platform->errors[0].text.contains(u"不安全"_qs), qPrintable(m_platform->errors[0].text));
+    QVERIFY(m_platform->errors[0].text.contains(folder()));
+    window.editor().insertAtSelection(u"private"_qs);
+    window.recoveryCopy()->writeNow();
+    window.recoveryCopy()->waitForWrites();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_platform->errors.size(), 1);
+    QCOMPARE(filesInFolder(), before);
+}
+
+// Someone who knows the copy's name plants a link there to a file of theirs: the copy replaces
+// the link, and the file stays as it was.
+void TestRecoveryCopy::aCopyNeverFollowsALinkAtItsName()
+{
+    MainWindow &window = startEditor();
+    const QString victim = m_state->filePath(u"victim.html"_qs);
+    QVERIFY(writeFile(victim, "victim's"));
+    QVERIFY(QDir().mkpath(folder()));
+    const QString path = window.recoveryCopy()->copyPath();
+    QVERIFY(QFile::link(victim, path));
+    window.editor().insertAtSelection(u"private"_qs);
+    window.recoveryCopy()->writeNow();
+    window.recoveryCopy()->waitForWrites();
+    QCOMPARE(readFile(victim), QByteArray("victim's"));
+    QCOMPARE(modeOf(path), mode_t(S_IFREG | 0600));
+    QCOMPARE(modeOf(folder()), mode_t(S_IFDIR | 0700));
+    QCOMPARE(readCopy(path)->text, window.editor().plainText());
+    QVERIFY(m_platform->errors.isEmpty());
 }
 
 void TestRecoveryCopy::stateFolderFollowsXdg_data()

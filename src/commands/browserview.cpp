@@ -1,6 +1,7 @@
 #include "commands/browserview.h"
 
 #include "document/pagefile.h"
+#include "document/privatefolder.h"
 #include "platform/platform.h"
 
 #include <QDateTime>
@@ -9,7 +10,6 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <unistd.h>
@@ -107,17 +107,20 @@ void BrowserView::show(const QByteArray &pageBytes, const QString &pageFile)
     const QString folder = pageFile.isEmpty() ? QDir::homePath() : QFileInfo(pageFile).absolutePath();
     const QString name = pageFile.isEmpty() ? u"未命名"_qs : QFileInfo(pageFile).completeBaseName();
     QString whyNoFolder;
-    const QString copies = copiesFolder(whyNoFolder);
-    if (copies.isEmpty()) {
+    const PrivateFolder copies = copiesFolder(whyNoFolder);
+    if (!copies.isOpen()) {
         m_platform.reportError(u"浏览失败"_qs, u"无法建立网页的临时副本：%1"_qs.arg(whyNoFolder));
         return;
     }
     // A style sheet is shown as itself: a base element would be text in it. Every other page, an
     // ASP page too, is shown as HTML.
     const bool styleSheet = QFileInfo(pageFile).suffix().compare(u"css"_qs, Qt::CaseInsensitive) == 0;
-    const QString copy = copies + u'/' + name + (styleSheet ? u".css"_qs : u".html"_qs);
-    const FileOutcome written = writePageFile(
-        copy, styleSheet ? pageBytes : withBaseFolder(pageBytes, QUrl::fromLocalFile(folder + u'/')));
+    const QString copyName = name + (styleSheet ? u".css"_qs : u".html"_qs);
+    const QString copy = copies.filePath(copyName);
+    // The browser only reads the copy, so it need not reach the disk before it is shown.
+    const FileOutcome written = copies.writeNewFile(
+        copyName, styleSheet ? pageBytes : withBaseFolder(pageBytes, QUrl::fromLocalFile(folder + u'/')),
+        false);
     if (!written.ok) {
         m_platform.reportError(u"浏览失败"_qs, u"无法写入网页的临时副本“%1”：%2"_qs
                                                   .arg(QDir::toNativeSeparators(copy), written.error));
@@ -129,25 +132,24 @@ void BrowserView::show(const QByteArray &pageBytes, const QString &pageFile)
     }
 }
 
-QString BrowserView::copiesFolder(QString &error)
+PrivateFolder BrowserView::copiesFolder(QString &error)
 {
-    if (m_folder.isEmpty() || !QFileInfo(m_folder).isDir()) {
-        // The system's temporary folder comes back empty when the one named does not exist.
-        const QString temporary = QDir::tempPath();
-        if (temporary.isEmpty()) {
-            error = u"临时文件夹“%1”不存在"_qs.arg(qEnvironmentVariable("TMPDIR"));
-            return {};
-        }
-        QTemporaryDir created(temporary + u'/' + copiesFolderPrefix + u"XXXXXX"_qs);
-        // The browser may still be reading the copy when the program ends.
-        created.setAutoRemove(false);
-        if (!created.isValid()) {
-            error = u"无法在临时文件夹“%1”中建立文件夹：%2"_qs.arg(QDir::toNativeSeparators(temporary),
-                                                                created.errorString());
-            return {};
-        }
-        m_folder = created.path();
-        removeCopiesOfPastRuns(temporary, m_folder);
+    // The system's temporary folder comes back empty when the one named does not exist.
+    const QString temporary = QDir::tempPath();
+    if (temporary.isEmpty()) {
+        error = u"临时文件夹“%1”不存在"_qs.arg(qEnvironmentVariable("TMPDIR"));
+        return {};
     }
-    return m_folder;
+    // A new folder for every view: a name that was used before may have been taken over since.
+    QString why;
+    PrivateFolder created = PrivateFolder::makeFresh(temporary, copiesFolderPrefix, why);
+    if (!created.isOpen()) {
+        error = u"无法在临时文件夹“%1”中建立文件夹：%2"_qs.arg(QDir::toNativeSeparators(temporary), why);
+        return {};
+    }
+    if (!m_pastRunsCleared) {
+        m_pastRunsCleared = true;
+        removeCopiesOfPastRuns(temporary, created.path());
+    }
+    return created;
 }

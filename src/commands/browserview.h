@@ -4,6 +4,7 @@
 #include <QString>
 
 class Platform;
+class PrivateFolder;
 class QUrl;
 
 // The page with a base element that makes its relative links resolve against folder, a file URL
@@ -14,7 +15,8 @@ class QUrl;
 QByteArray withBaseFolder(const QByteArray &page, const QUrl &folder);
 
 // Shows the page as it is in the editor in the desktop's browser. The browser gets a copy written
-// to a folder of this run's own under the system's temporary folder; the user's file is neither
+// to a new folder of its own, that only the user may enter, under the system's temporary folder,
+// never through a link nor over another file; the user's file is neither
 // written nor read, and relative links resolve against its folder (the home folder for a page
 // never opened or saved). A style sheet is shown as it is, without a base. Copies of runs long
 // past are removed.
@@ -26,10 +28,9 @@ public:
     void show(const QByteArray &pageBytes, const QString &pageFile);
 
 private:
-    // This run's folder of copies, made when first needed; empty, with the reason in error, when
-    // it cannot be made.
-    QString copiesFolder(QString &error);
+    // A new folder for one view's copy; not open, with the reason in error, when it cannot be made.
+    PrivateFolder copiesFolder(QString &error);
 
     Platform &m_platform;
-    QString m_folder;
+    bool m_pastRunsCleared = false;
 };

@@ -1,12 +1,20 @@
 #include "document/pagefile.h"
 
+#include "document/unfinishedsave.h"
+
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <climits>
+#include <ctime>
 #include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -100,23 +108,6 @@ private:
     int m_fd;
 };
 
-// Writes all bytes from offset on; the errno of the first failure, or 0.
-int writeAll(int fd, const char *data, qint64 size, qint64 offset)
-{
-    while (size > 0) {
-        const ssize_t written = ::pwrite(fd, data, size_t(size), offset);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        data += written;
-        size -= written;
-        offset += written;
-    }
-    return 0;
-}
-
 // Reads the whole file from its start, at most limit bytes: more is reported as EFBIG.
 int readAll(int fd, QByteArray &bytes, qint64 expectedSize, qint64 limit)
 {
@@ -159,15 +150,81 @@ QString followLinks(const QString &path)
     return target; // a loop: opening it reports ELOOP
 }
 
+// What a temporary name adds to the part of the page's name it repeats: ".", ".", eight random
+// hexadecimal digits and "~".
+constexpr qsizetype temporaryNameExtra = 11;
+
+// The part of the page's name its temporary files repeat: the whole name when the temporary name
+// still fits the folder's longest name, else the longest start of it that does.
+QString temporaryNameBase(const QString &folder, const QString &fileName)
+{
+    long longest = ::pathconf(nativePath(folder).constData(), _PC_NAME_MAX);
+    if (longest <= 0)
+        longest = NAME_MAX;
+    QString base = fileName;
+    while (!base.isEmpty() && nativePath(base).size() + temporaryNameExtra > longest)
+        base.chop(base.size() >= 2 && base.back().isLowSurrogate() ? 2 : 1);
+    return base;
+}
+
+bool isTemporaryOf(const QString &name, const QString &base)
+{
+    if (name.size() != base.size() + temporaryNameExtra || !name.startsWith(u'.')
+        || !name.endsWith(u'~') || QStringView(name).sliced(1, base.size()) != base
+        || name.at(base.size() + 1) != u'.')
+        return false;
+    const QStringView random = QStringView(name).sliced(base.size() + 2, 8);
+    return std::all_of(random.begin(), random.end(), [](QChar c) { return isxdigit(c.unicode()); });
+}
+
+// A temporary file untouched this long is no save's still going on: even the largest page is
+// written within seconds.
+constexpr qint64 leftTemporarySeconds = 60 * 60;
+
+// Each page's folder is looked through once a run.
+bool firstLookAt(const QString &target)
+{
+    static QMutex mutex;
+    static QSet<QString> seen;
+    const QMutexLocker locker(&mutex);
+    if (seen.contains(target))
+        return false;
+    seen.insert(target);
+    return true;
+}
+
+// Removes the temporary files a killed save of this page left beside it: this user's, named as
+// its temporaries are, and untouched for an hour.
+void removeLeftTemporaries(const QString &target)
+{
+    if (!firstLookAt(target))
+        return;
+    const QFileInfo page(target);
+    const QString base = temporaryNameBase(page.path(), page.fileName());
+    const time_t oldest = ::time(nullptr) - leftTemporarySeconds;
+    QDirIterator entries(page.path(), QDir::Files | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        entries.next();
+        if (!isTemporaryOf(entries.fileName(), base))
+            continue;
+        const QByteArray left = nativePath(entries.filePath());
+        struct stat status;
+        if (::lstat(left.constData(), &status) == 0 && S_ISREG(status.st_mode)
+            && status.st_uid == ::geteuid() && status.st_mtime < oldest)
+            ::unlink(left.constData());
+    }
+}
+
 // A new empty file beside target, created with the given mode (less the umask).
 std::optional<QString> createTemporaryBeside(const QString &target, mode_t mode, int &fd, int &error)
 {
     const QFileInfo info(target);
+    const QString base = temporaryNameBase(info.path(), info.fileName());
     for (int attempt = 0; attempt < 100; ++attempt) {
         // One arg() call: a '%1' in the page's own name must not take the random part.
         const QString random = QString::number(QRandomGenerator::global()->generate(), 16)
                                    .rightJustified(8, u'0');
-        const QString name = u".%1.%2~"_qs.arg(info.fileName(), random);
+        const QString name = u".%1.%2~"_qs.arg(base, random);
         const QString temporary = joinPath(info.path(), name);
         fd = ::open(nativePath(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0)
@@ -260,8 +317,9 @@ Replacement replaceWhole(const QString &target, const QByteArray &bytes, const s
     int error = 0;
     const std::optional<QString> temporary = createTemporaryBeside(target, existing ? 0600 : 0666, fd, error);
     if (!temporary) {
-        // A folder the program may not write can still hold a file it may write.
-        if (existing && (error == EACCES || error == EPERM || error == EROFS))
+        // A folder the program may not write can still hold a file it may write, and a name
+        // too long for any temporary name is still the file's own.
+        if (existing && (error == EACCES || error == EPERM || error == EROFS || error == ENAMETOOLONG))
             return {Replaced::CannotKeepIdentity};
         return {Replaced::Failed, error};
     }
@@ -272,7 +330,7 @@ Replacement replaceWhole(const QString &target, const QByteArray &bytes, const s
         ::unlink(temporaryPath.constData());
         return outcome;
     };
-    if (const int failed = writeAll(fd, bytes.constData(), bytes.size(), 0))
+    if (const int failed = writeAllAt(fd, bytes.constData(), bytes.size(), 0))
         return giveUp({Replaced::Failed, failed});
     if (existing && !keepIdentity(nativePath(target), *existing, fd))
         return giveUp({Replaced::CannotKeepIdentity});
@@ -308,8 +366,12 @@ FileOutcome writeInPlace(const QString &target, const QByteArray &bytes)
     QByteArray old;
     if (const int failed = readAll(file.get(), old, status.st_size, std::numeric_limits<qint64>::max()))
         return {false, u"无法先读出原来的内容：%1"_qs.arg(systemErrorReason(failed))};
+    // A crash from here on leaves the file half written; the next start can finish the write.
+    UnfinishedSave unfinished;
+    if (const std::optional<QString> refused = unfinished.start(target, bytes))
+        return {false, *refused};
 
-    int failed = writeAll(file.get(), bytes.constData(), bytes.size(), 0);
+    int failed = writeAllAt(file.get(), bytes.constData(), bytes.size(), 0);
     if (!failed && ::ftruncate(file.get(), bytes.size()) != 0)
         failed = errno;
     if (!failed && ::fdatasync(file.get()) != 0)
@@ -319,7 +381,7 @@ FileOutcome writeInPlace(const QString &target, const QByteArray &bytes)
     if (!failed)
         return {true, {}};
 
-    const bool restored = file.valid() && writeAll(file.get(), old.constData(), old.size(), 0) == 0
+    const bool restored = file.valid() && writeAllAt(file.get(), old.constData(), old.size(), 0) == 0
         && ::ftruncate(file.get(), old.size()) == 0 && ::fdatasync(file.get()) == 0;
     return {false, systemErrorReason(failed)
                        + (restored ? u"。文件原来的内容已经放回"_qs : u"。文件原来的内容也没能放回"_qs)};
@@ -359,6 +421,22 @@ QString systemErrorReason(int error)
     return u"系统报告了错误（错误号 %1）"_qs.arg(error);
 }
 
+int writeAllAt(int fd, const char *data, qint64 size, qint64 offset)
+{
+    while (size > 0) {
+        const ssize_t written = ::pwrite(fd, data, size_t(size), offset);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += written;
+        size -= written;
+        offset += written;
+    }
+    return 0;
+}
+
 ReadOutcome readPageFile(const QString &path)
 {
     if (path.isEmpty())
@@ -385,6 +463,7 @@ ReadOutcome readPageFile(const QString &path)
     // A file that grows while it is read is held to the same limit.
     if (const int failed = readAll(file.get(), bytes, status.st_size, largestPageBytes))
         return {std::nullopt, failed == EFBIG ? tooLarge() : systemErrorReason(failed)};
+    removeLeftTemporaries(followLinks(path));
     return {std::move(bytes), {}};
 }
 
@@ -409,6 +488,7 @@ FileOutcome writePageFile(const QString &path, const QByteArray &bytes)
     if (::faccessat(AT_FDCWD, nativePath(target).constData(), W_OK, AT_EACCESS) != 0)
         return failure(errno);
 
+    removeLeftTemporaries(target);
     if (status.st_nlink == 1) {
         const Replacement replaced = replaceWhole(target, bytes, &status);
         if (replaced.result == Replaced::Done)

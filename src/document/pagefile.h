@@ -23,16 +23,23 @@ inline constexpr qint64 largestPageBytes = 256LL * 1024 * 1024;
 
 // Only a regular file is read: a named pipe, a socket or a device is refused at once, as is a
 // file larger than largestPageBytes, so Open never waits for a writer nor reads without end.
+// The first read or write of a page in a run removes the temporary files that a killed save of
+// it left beside it: this user's, named as its temporaries are, and untouched for an hour.
 ReadOutcome readPageFile(const QString &path);
 
 // Writes the page to path, following symbolic links to the file they name. A new file or a file
 // whose owner, group, mode and extended attributes (ACLs too) can all be given to a new file is
 // replaced whole or not at all: the bytes go to a temporary file beside it that is renamed into
-// place. A file with other hard links, or whose identity a new file could not keep, or in a
-// folder the program may not write, is overwritten in place after its old bytes were read, and
-// they are put back when the write fails. A character device (such as /dev/full) is written to
+// place (".name.random~", the name cut short when it would not fit the longest name allowed). A
+// file with other hard links, or whose identity a new file could not keep, or in a folder the
+// program may not write, is overwritten in place after its old bytes were read, and they are put
+// back when the write fails; the new bytes are first put aside durably (see UnfinishedSave), and
+// without them the write does not start. A character device (such as /dev/full) is written to
 // directly; a named pipe, a socket or a block device is refused at once.
 FileOutcome writePageFile(const QString &path, const QByteArray &bytes);
+
+// Writes all bytes to the descriptor from offset on; the errno of the first failure, or 0.
+int writeAllAt(int fd, const char *data, qint64 size, qint64 offset);
 
 // Why a system call failed with this errno value, in plain Chinese.
 QString systemErrorReason(int error);

@@ -2,7 +2,10 @@
 
 #include "document/page.h"
 #include "document/pagefile.h"
+#include "document/privatefolder.h"
+#include "document/unfinishedsave.h"
 #include "platform/platform.h"
+#include "platform/systemservices.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -15,8 +18,6 @@
 #include <cerrno>
 #include <vector>
 #include <fcntl.h>
-#include <malloc.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +26,7 @@ namespace {
 constexpr QByteArrayView magicLine = "YANZHOU-RECOVERY 1";
 constexpr QLatin1StringView pageSuffix{".page"};
 constexpr QLatin1StringView lockSuffix{".lock"};
+constexpr QLatin1StringView damagedSuffix{".damaged"};
 
 // Tells whether a text is still the settled one. Two 64-bit hashes with different seeds and the
 // length: a change that keeps all three is beyond chance, and the whole takes a few milliseconds
@@ -41,33 +43,18 @@ QByteArray digestOf(const QString &text)
     return digest;
 }
 
-// An exclusive lock on the file, taken without waiting; the descriptor, or -1 when another
-// process holds it or the file cannot be opened (errno then tells which).
-int lockFile(const QString &path, int flags)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_RDWR | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return -1;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        ::close(fd);
-        errno = error;
-        return -1;
-    }
-    return fd;
-}
-
 // This editor's own lock, the file made when missing. An editor starting at the same moment
 // clears locks that have no copy beside them, and may hold or unlink this one between its
 // creation and the lock; then the lock is taken again on the file the name now stands for.
-int takeOwnLock(const QString &path)
+int takeOwnLock(const PrivateFolder &folder, const QString &name)
 {
+    const QByteArray native = QFile::encodeName(name);
     constexpr int attempts = 5;
     for (int attempt = 1;; ++attempt) {
-        const int fd = lockFile(path, O_CREAT);
+        const int fd = lockFileAt(folder.descriptor(), native, true);
         struct stat held = {}, named = {};
         if (fd >= 0 && ::fstat(fd, &held) == 0
-            && ::stat(QFile::encodeName(path).constData(), &named) == 0
+            && ::fstatat(folder.descriptor(), native.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
             && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
             return fd;
         const int error = fd >= 0 ? EAGAIN : errno;
@@ -101,25 +88,73 @@ void removeLeftCopy(const LeftCopy &left)
         ::close(left.lockFd);
 }
 
-// The worker thread's copies of a large page are freed into an arena of its own, which keeps
-// them as resident memory until trimmed. Trimming walks every arena, so a small page skips it.
-void giveBackFreedMemory(qsizetype textUnits)
+// The worker thread's copies of a large page are freed into an arena of its own.
+void giveBackTextMemory(qsizetype textUnits)
 {
     constexpr qsizetype largeTextUnits = 1024 * 1024;
     if (textUnits >= largeTextUnits)
-        ::malloc_trim(0);
+        giveBackFreedMemory();
 }
 
-std::vector<LeftCopy> findLeftCopies(const QString &folder, const QString &ownName)
+// The lock of a copy's editor when that editor is gone, or -1 (errno ENOENT when it left none).
+int lockOfLeftCopy(const PrivateFolder &folder, const QString &lockName)
 {
+    return lockFileAt(folder.descriptor(), QFile::encodeName(lockName), false);
+}
+
+QString notPrivateMessage(const QString &folder, const QString &reason)
+{
+    return u"恢复副本的文件夹“%1”不安全：%2。为了不让别人看到或换掉没有保存的文本，这次运行不写恢复副本；"
+           u"程序意外退出时，没有保存的修改会丢失。"_qs.arg(QDir::toNativeSeparators(folder), reason);
+}
+
+// Whether the editor named left a copy's files behind: its lock is free or was never made.
+bool editorIsGone(const PrivateFolder &folder, const QString &editor)
+{
+    const int fd = lockOfLeftCopy(folder, editor + lockSuffix);
+    if (fd < 0)
+        return errno == ENOENT;
+    ::close(fd);
+    return true;
+}
+
+// A write killed half-way leaves its temporary file (".name.page.random~", written beside the
+// copy and renamed over it): this user's whose editor is gone go.
+void removeLeftTemporaries(const PrivateFolder &folder, const QString &ownName)
+{
+    const QFileInfoList temporaries = QDir(folder.path()).entryInfoList(
+        {u".*"_qs + pageSuffix + u".*~"_qs}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &temporary : temporaries) {
+        const QString name = temporary.fileName();
+        const QString editor = name.mid(1, name.lastIndexOf(pageSuffix) - 1);
+        if (editor != ownName && temporary.ownerId() == ::geteuid() && editorIsGone(folder, editor))
+            folder.removeFile(name);
+    }
+}
+
+// Damaged copies are set aside for whoever wants to look at them; only the latest few are kept.
+constexpr qsizetype keptDamagedCopies = 5;
+
+void removeOldDamagedCopies(const PrivateFolder &folder)
+{
+    const QFileInfoList damaged = QDir(folder.path()).entryInfoList(
+        {u"*"_qs + damagedSuffix}, QDir::Files, QDir::Time);
+    for (const QFileInfo &old : damaged.mid(keptDamagedCopies))
+        folder.removeFile(old.fileName());
+}
+
+std::vector<LeftCopy> findLeftCopies(const PrivateFolder &privateFolder, const QString &ownName)
+{
+    const QString folder = privateFolder.path();
+    removeLeftTemporaries(privateFolder, ownName);
     // A lock without a copy is what an editor that died before its first copy leaves.
     const QFileInfoList locks = QDir(folder).entryInfoList({u"*"_qs + lockSuffix}, QDir::Files);
     for (const QFileInfo &lock : locks) {
         const QString page = lock.path() + u'/' + lock.completeBaseName() + pageSuffix;
         if (lock.completeBaseName() == ownName || QFileInfo::exists(page))
             continue;
-        if (const int fd = lockFile(lock.filePath(), 0); fd >= 0) {
-            QFile::remove(lock.filePath());
+        if (const int fd = lockOfLeftCopy(privateFolder, lock.fileName()); fd >= 0) {
+            privateFolder.removeFile(lock.fileName());
             ::close(fd);
         }
     }
@@ -128,7 +163,7 @@ std::vector<LeftCopy> findLeftCopies(const QString &folder, const QString &ownNa
     for (const QFileInfo &page : pages) {
         if (page.completeBaseName() == ownName)
             continue;
-        const int fd = lockFile(lockPathFor(page.filePath()), 0);
+        const int fd = lockOfLeftCopy(privateFolder, page.completeBaseName() + lockSuffix);
         // No lock file at all: the editor died before it wrote one or after it removed it.
         if (fd >= 0 || errno == ENOENT)
             found.push_back({page.filePath(), fd, page.lastModified()});
@@ -204,13 +239,15 @@ QString defaultRecoveryFolder()
 
 // The part that runs on the worker thread: only it touches the files of this editor's copy.
 struct RecoveryCopy::Writer {
-    QString folder;
-    QString pagePath;
-    QString lockPath;
+    QString folderPath;
+    QString pageName;
+    QString lockName;
+    PrivateFolder folder;      // open from the first write on
     QByteArray settledDigest;
     QByteArray lastDigest;     // of the text last taken, settled or written
     int lockFd = -1;
     bool lastWriteFailed = false;
+    bool switchedOff = false;  // the folder is no private place: nothing is written this run
 
     // The texts come as the widget keeps them (Page::rawText()): the same text always
     // gives the same digest, and nothing needs converting before it is compared.
@@ -224,10 +261,11 @@ struct RecoveryCopy::Writer {
     void settleOnLastText()
     {
         settledDigest = lastDigest;
-        QFile::remove(pagePath);
+        folder.removeFile(pageName);
     }
 
-    // Writes the copy, or removes it when the text is the settled one; the reason on failure.
+    // Writes the copy, or removes it when the text is the settled one; what to tell the user on
+    // failure.
     std::optional<QString> update(const QString &text, PageEncoding encoding)
     {
         std::optional<QString> failure = writeCopy(text, encoding);
@@ -239,30 +277,44 @@ struct RecoveryCopy::Writer {
     {
         lastDigest = digestOf(text);
         if (lastDigest == settledDigest) {
-            QFile::remove(pagePath);
+            folder.removeFile(pageName);
             return std::nullopt;
         }
-        if (lockFd < 0) {
-            if (!QDir().mkpath(folder))
-                return u"无法建立文件夹“%1”"_qs.arg(QDir::toNativeSeparators(folder));
-            // The text may be private: only its owner may look into the folder.
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                              | QFileDevice::ExeOwner);
-            lockFd = takeOwnLock(lockPath);
-            if (lockFd < 0)
-                return systemErrorReason(errno);
+        if (switchedOff)
+            return std::nullopt;
+        if (!folder.isOpen()) {
+            QString why;
+            bool notPrivate = false;
+            folder = PrivateFolder::open(folderPath, true, why, notPrivate);
+            if (notPrivate) {
+                switchedOff = true;
+                return notPrivateMessage(folderPath, why);
+            }
+            if (!folder.isOpen())
+                return failureMessage(why);
         }
-        const FileOutcome written = writePageFile(pagePath, recoveryFileBytes(text, encoding));
+        if (lockFd < 0) {
+            lockFd = takeOwnLock(folder, lockName);
+            if (lockFd < 0)
+                return failureMessage(systemErrorReason(errno));
+        }
+        const FileOutcome written = folder.replaceFile(pageName, recoveryFileBytes(text, encoding));
         if (!written.ok)
-            return written.error;
+            return failureMessage(written.error);
         return std::nullopt;
+    }
+
+    QString failureMessage(const QString &reason) const
+    {
+        return u"无法写入恢复副本“%1”：%2\n程序意外退出时，没有保存的修改会丢失。"_qs
+            .arg(QDir::toNativeSeparators(folderPath + u'/' + pageName), reason);
     }
 
     void release()
     {
-        QFile::remove(pagePath);
+        folder.removeFile(pageName);
         if (lockFd >= 0) {
-            QFile::remove(lockPath);
+            folder.removeFile(lockName);
             ::close(lockFd);
             lockFd = -1;
         }
@@ -278,12 +330,13 @@ RecoveryCopy::RecoveryCopy(Page &page, Platform &platform, const QString &folder
                  .arg(QDateTime::currentMSecsSinceEpoch(), 0, 36))
     , m_writer(std::make_unique<Writer>())
 {
-    m_writer->folder = folder;
-    m_writer->pagePath = copyPath();
-    m_writer->lockPath = lockPathFor(copyPath());
+    m_writer->folderPath = folder;
+    m_writer->pageName = m_name + pageSuffix;
+    m_writer->lockName = m_name + lockSuffix;
     // One thread, so the writes and removals happen in the order they were asked for.
     m_pool.setMaxThreadCount(1);
     m_pool.setExpiryTimeout(-1);
+    keepUnfinishedSavesIn(folder);
     m_quietTimer.setSingleShot(true);
     connect(&m_quietTimer, &QTimer::timeout, this, &RecoveryCopy::writeNow);
     connect(&page, &Page::textChanged, this, &RecoveryCopy::textChanged);
@@ -293,6 +346,7 @@ RecoveryCopy::RecoveryCopy(Page &page, Platform &platform, const QString &folder
 
 RecoveryCopy::~RecoveryCopy()
 {
+    keepUnfinishedSavesIn({});
     m_quietTimer.stop();
     m_pool.waitForDone();
     m_writer->release();
@@ -311,7 +365,7 @@ void RecoveryCopy::waitForWrites()
 void RecoveryCopy::textChanged()
 {
     m_changedSinceTaken = true;
-    if (m_discarded)
+    if (m_discarded || m_switchedOff)
         return;
     // Every keystroke only moves the timer on; the copy waits for a pause, but not for ever.
     if (!m_quietTimer.isActive())
@@ -331,7 +385,7 @@ void RecoveryCopy::settle()
     // The copy of the text is taken here; everything else happens on the worker thread.
     m_pool.start([this, raw = takeText()] {
         m_writer->settle(raw);
-        giveBackFreedMemory(raw.size());
+        giveBackTextMemory(raw.size());
     });
 }
 
@@ -344,11 +398,11 @@ QString RecoveryCopy::takeText()
 void RecoveryCopy::writeNow()
 {
     m_quietTimer.stop();
-    if (m_discarded)
+    if (m_discarded || m_switchedOff)
         return;
     m_pool.start([this, raw = takeText(), encoding = m_page.encoding()] {
         const std::optional<QString> failure = m_writer->update(raw, encoding);
-        giveBackFreedMemory(raw.size());
+        giveBackTextMemory(raw.size());
         if (failure) {
             QMetaObject::invokeMethod(this, [this, failure] { reportWriteFailure(*failure); },
                                       Qt::QueuedConnection);
@@ -360,71 +414,83 @@ void RecoveryCopy::discard()
 {
     m_discarded = true;
     m_quietTimer.stop();
-    m_pool.start([this] { QFile::remove(m_writer->pagePath); });
+    m_pool.start([this] { m_writer->folder.removeFile(m_writer->pageName); });
 }
 
-void RecoveryCopy::reportWriteFailure(const QString &reason)
+void RecoveryCopy::reportWriteFailure(const QString &message)
 {
     // Once a run: the same failure at every pause in typing would only be in the way.
     if (m_failureReported)
         return;
     m_failureReported = true;
-    m_platform.reportError(u"恢复副本"_qs,
-                           u"无法写入恢复副本“%1”：%2\n程序意外退出时，没有保存的修改会丢失。"_qs
-                               .arg(QDir::toNativeSeparators(copyPath()), reason));
+    m_platform.reportError(u"恢复副本"_qs, message);
 }
 
 void RecoveryCopy::offerLeftCopy()
 {
-    std::vector<LeftCopy> left = findLeftCopies(m_folder, m_name);
-    if (left.empty())
+    QString why;
+    bool notPrivate = false;
+    const PrivateFolder folder = PrivateFolder::open(m_folder, false, why, notPrivate);
+    if (notPrivate) {
+        // Copies there may have been read or planted by someone else: none is offered.
+        m_switchedOff = true;
+        m_quietTimer.stop();
+        m_pool.start([this] { m_writer->switchedOff = true; });
+        reportWriteFailure(notPrivateMessage(m_folder, why));
         return;
-    const auto newest = std::max_element(left.begin(), left.end(),
-                                         [](const LeftCopy &a, const LeftCopy &b) {
-                                             return a.modified < b.modified;
-                                         });
-    const LeftCopy offered = *newest;
+    }
+    if (!folder.isOpen())
+        return;
+    offerUnfinishedSaves(folder, m_platform);
+    std::vector<LeftCopy> left = findLeftCopies(folder, m_name);
+    // Newest first: a damaged copy gives way to the newest one that can still be read.
+    std::sort(left.begin(), left.end(),
+              [](const LeftCopy &a, const LeftCopy &b) { return a.modified > b.modified; });
+    std::optional<RecoveredPage> page;
+    QStringList damaged;
+    auto offered = left.begin();
+    for (; offered != left.end(); ++offered) {
+        QFile file(offered->pagePath);
+        if (!file.open(QIODevice::ReadOnly)) {
+            // Unreadable is not damaged: the copy stays where it is for a later start.
+            const QString reason = systemErrorReason(errno);
+            m_platform.reportError(u"恢复副本"_qs, u"无法读取恢复副本“%1”：%2"_qs
+                                                       .arg(QDir::toNativeSeparators(offered->pagePath), reason));
+            break;
+        }
+        page = parseRecoveryFile(file.readAll());
+        if (page)
+            break;
+        // Kept aside under another name, never offered again.
+        const QString aside = offered->pagePath.chopped(pageSuffix.size()) + damagedSuffix;
+        QFile::rename(offered->pagePath, aside);
+        removeLeftCopy(*offered);
+        offered->lockFd = -1;
+        damaged += u"恢复副本“%1”已经损坏，无法恢复，已改名为“%2”。"_qs
+                       .arg(QDir::toNativeSeparators(offered->pagePath), QDir::toNativeSeparators(aside));
+    }
     // The others stay for the next start, their locks let go.
-    for (const LeftCopy &other : left) {
-        if (other.pagePath != offered.pagePath && other.lockFd >= 0)
-            ::close(other.lockFd);
+    for (auto other = left.begin(); other != left.end(); ++other) {
+        if ((!page || other != offered) && other->lockFd >= 0)
+            ::close(other->lockFd);
     }
-
-    QFile file(offered.pagePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        // Unreadable is not damaged: the copy stays where it is for a later start.
-        const int error = errno;
-        if (offered.lockFd >= 0)
-            ::close(offered.lockFd);
-        m_platform.reportError(u"恢复副本"_qs, u"无法读取恢复副本“%1”：%2"_qs
-                                                   .arg(QDir::toNativeSeparators(offered.pagePath),
-                                                        systemErrorReason(error)));
+    removeOldDamagedCopies(folder);
+    if (!damaged.isEmpty())
+        m_platform.reportError(u"恢复副本"_qs, damaged.join(u'\n'));
+    if (!page)
         return;
-    }
-    const std::optional<RecoveredPage> page = parseRecoveryFile(file.readAll());
-    file.close();
-    if (!page) {
-        // Kept aside under another name for whoever wants to look at it, never offered again.
-        const QString aside = offered.pagePath.chopped(pageSuffix.size()) + u".damaged"_qs;
-        QFile::rename(offered.pagePath, aside);
-        removeLeftCopy(offered);
-        m_platform.reportError(u"恢复副本"_qs, u"恢复副本“%1”已经损坏，无法恢复，已改名为“%2”。"_qs
-                                                   .arg(QDir::toNativeSeparators(offered.pagePath),
-                                                        QDir::toNativeSeparators(aside)));
-        return;
-    }
 
     const QString question = u"编辑器上次没有正常关闭，留下了没有保存的文本（最后记下于 %1）。\n"
                              u"是否恢复这些文本？选“否”将删除它们。"_qs
-                                 .arg(offered.modified.toString(u"yyyy-MM-dd HH:mm:ss"_qs));
+                                 .arg(offered->modified.toString(u"yyyy-MM-dd HH:mm:ss"_qs));
     if (m_platform.askYesNo(u"恢复未保存的文本"_qs, question) != Answer::Yes) {
-        removeLeftCopy(offered);
+        removeLeftCopy(*offered);
         return;
     }
     m_page.restore(page->text, page->encoding);
     // This editor's own copy takes over before the old one goes, so a crash in between loses nothing.
     writeNow();
-    m_pool.start([this, offered] {
+    m_pool.start([this, offered = *offered] {
         if (!m_writer->lastWriteFailed)
             removeLeftCopy(offered);
         else if (offered.lockFd >= 0)

@@ -35,7 +35,9 @@ QString defaultRecoveryFolder();
 // or saved, or what start-up or New put there. The copy is written a moment after typing stops,
 // off the GUI thread and atomically, one file per running editor; a lock that the system lets go
 // when the process dies tells a live editor's copy from one that was left behind. The copy goes
-// when the text is settled again, when the program ends normally, or with discard().
+// when the text is settled again, when the program ends normally, or with discard(). Only the
+// user may enter the folder and read the copies; a folder that is another user's or that others
+// may write is refused, said once, and no copy is kept for the run.
 class RecoveryCopy : public QObject
 {
     Q_OBJECT
@@ -49,8 +51,10 @@ public:
     RecoveryCopy(Page &page, Platform &platform, const QString &folder, QObject *parent = nullptr);
     ~RecoveryCopy() override;
 
-    // Looks for copies that editors no longer running left behind and offers the newest once:
-    // 是 makes its text the page, as unsaved text, 否 deletes it. The others wait for later starts.
+    // Offers to finish the writes in place that a crash cut short (see UnfinishedSave), whose
+    // bytes are kept in the same folder as the copies. Then looks for copies that editors no
+    // longer running left behind and offers the newest that can be read once: 是 makes its text the
+    // page, as unsaved text, 否 deletes it. The others wait for later starts.
     void offerLeftCopy();
     // The user threw the text away: the copy goes and no new one is written.
     void discard();
@@ -67,7 +71,7 @@ private:
     void textChanged();
     void settle();
     QString takeText();
-    void reportWriteFailure(const QString &reason);
+    void reportWriteFailure(const QString &message);
 
     Page &m_page;
     Platform &m_platform;
@@ -77,6 +81,7 @@ private:
     QElapsedTimer m_waiting;
     bool m_changedSinceTaken = true;
     bool m_discarded = false;
+    bool m_switchedOff = false;
     bool m_failureReported = false;
     std::unique_ptr<Writer> m_writer;
     QThreadPool m_pool;
