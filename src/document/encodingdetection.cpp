@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QtEndian>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -16,21 +17,30 @@
 
 // The rule, in order:
 //  1. A byte-order mark decides: EF BB BF is UTF-8 BOM, FF FE UTF-16LE, FE FF UTF-16BE.
-//  2. The bytes are weighed as strict UTF-8: the bytes inside valid sequences of two to four
-//     bytes against the stray bytes that belong to none. Strict means no overlong forms, no
+//  2. GBK and UTF-8 text has no NUL byte, while ASCII in UTF-16 has one in every unit. A page
+//     with NUL bytes and no declaration (below) is UTF-16 without a mark when the high byte of
+//     one byte order is NUL more often than the low byte and in at least one unit in eight (a
+//     web page has markup and line breaks; a few NUL bytes in other text are junk), and every
+//     unit in that order is text: no control but tab and the line breaks, no C1 control,
+//     no surrogate without its partner, no U+FFFE or U+FFFF (an odd byte at the end aside).
+//  3. The bytes are weighed as strict UTF-8, in three kinds: the stray bytes that belong to no
+//     valid sequence; the two-byte sequences that also read as a common GB2312 character (lead
+//     B0-D7, trail A1-FE: C2 BD is "陆"), which GBK text makes as often as UTF-8 does; and the
+//     bytes of all other sequences, which tell of UTF-8. Strict means no overlong forms, no
 //     surrogates, nothing beyond U+10FFFF, so GBK's "联通" (C1 AA CD A8) is all stray bytes.
-//     The content speaks for UTF-8 when at least four fifths of its non-ASCII bytes are in valid
-//     sequences: a UTF-8 page with a pasted Latin-1 byte or a sequence cut short stays UTF-8,
-//     while in GBK text only about one character in seven happens to form a valid sequence.
-//     Otherwise it speaks for GBK.
-//  3. Content with at least eight non-ASCII bytes is strong evidence and decides, with one
+//     The content speaks for UTF-8 when it has telling bytes and at most one stray byte for four
+//     of them: a UTF-8 page with a pasted Latin-1 byte or a sequence cut short stays UTF-8, while
+//     in GBK text a telling sequence comes only after a stray byte has put the pairs out of step.
+//     Otherwise it speaks for GBK; so does a page whose only sequences are common-character
+//     pairs, however short: Chinese in UTF-8 takes three bytes a character.
+//  4. Content with at least eight non-ASCII bytes is strong evidence and decides, with one
 //     exception: a page that declares GBK stays GBK unless its content is UTF-8 without a single
-//     stray byte and with at least one sequence of three or four bytes. GBK text that passes as
-//     UTF-8 by chance is made of two-byte pairs (C2 BD is "陆"), while Chinese in UTF-8 takes three
-//     bytes a character; so the start page's own gb2312 page with "陆陆陆陆" typed in stays GBK.
-//     Below eight bytes, short GBK text may look like UTF-8 by chance, so a charset
-//     declared near the start of the page decides when there is one; otherwise the content does.
-//  4. An all-ASCII page is what it declares, GBK when it declares nothing this program knows.
+//     stray byte and with at least one sequence of three or four bytes. So the start page's own
+//     gb2312 page with "陆陆陆陆" typed in stays GBK. Such a page is weighed whole, so the answer
+//     does not depend on where in the page a stray byte lies. Below eight bytes, short GBK text
+//     may look like UTF-8 by chance, so a charset declared near the start of the page decides
+//     when there is one; otherwise the content does.
+//  5. An all-ASCII page is what it declares, GBK when it declares nothing this program knows.
 //
 // A declaration is looked for in the first kilobyte, in any case: charset=NAME as in
 // <meta charset="utf-8"> and content="text/html; charset=utf-8", @charset "NAME"; of a style
@@ -59,19 +69,27 @@ int leadingAscii(const unsigned char *p)
 }
 
 struct Utf8Evidence {
-    qsizetype sequenceBytes = 0;
     qsizetype strayBytes = 0;
+    qsizetype commonPairBytes = 0;
+    qsizetype tellingBytes = 0;
 
     qsizetype longSequences = 0; // of three or four bytes
-    qsizetype nonAscii() const { return sequenceBytes + strayBytes; }
-    bool speaksForUtf8() const { return strayBytes * 4 <= sequenceBytes; }
+    qsizetype nonAscii() const { return strayBytes + commonPairBytes + tellingBytes; }
+    bool speaksForUtf8() const { return tellingBytes > 0 && strayBytes * 4 <= tellingBytes; }
 };
+
+// A valid two-byte sequence that is also a GB2312 level-one character.
+constexpr bool isCommonGb2312Pair(const unsigned char *p)
+{
+    return p[0] <= 0xD7 && p[1] >= 0xA1;
+}
 
 constexpr qsizetype certaintyCheckInterval = 64 * 1024;
 
-// Weighs the bytes as strict UTF-8. It stops early once the evidence is strong and the bytes not
-// yet weighed could not change what it speaks for, even if all of them fell on the other side.
-Utf8Evidence weighAsUtf8(QByteArrayView bytes)
+// Weighs the bytes as strict UTF-8. When mayStopEarly, it stops once the evidence is strong and
+// the bytes not yet weighed could not change what it speaks for, even if all of them fell on the
+// other side.
+Utf8Evidence weighAsUtf8(QByteArrayView bytes, bool mayStopEarly)
 {
     Utf8Evidence evidence;
     const auto *b = reinterpret_cast<const unsigned char *>(bytes.data());
@@ -91,7 +109,10 @@ Utf8Evidence weighAsUtf8(QByteArrayView bytes)
         }
         while (i < n && b[i] >= 0x80) {
             if (const int length = PageCodec::utf8SequenceLength(b, i, n)) {
-                evidence.sequenceBytes += length;
+                if (length == 2 && isCommonGb2312Pair(b + i))
+                    evidence.commonPairBytes += 2;
+                else
+                    evidence.tellingBytes += length;
                 evidence.longSequences += length > 2;
                 i += length;
             } else {
@@ -99,16 +120,64 @@ Utf8Evidence weighAsUtf8(QByteArrayView bytes)
                 ++i;
             }
         }
-        if (i >= nextCheck) {
+        if (mayStopEarly && i >= nextCheck) {
             nextCheck = i + certaintyCheckInterval;
             const qsizetype rest = n - i;
             if (evidence.nonAscii() >= strongEvidenceBytes
-                && (evidence.strayBytes * 4 > evidence.sequenceBytes + rest
-                    || (evidence.strayBytes + rest) * 4 <= evidence.sequenceBytes))
+                && (evidence.strayBytes * 4 > evidence.tellingBytes + rest
+                    || (evidence.strayBytes + rest) * 4 <= evidence.tellingBytes))
                 break;
         }
     }
     return evidence;
+}
+
+constexpr qsizetype unitsPerAsciiNul = 8;
+
+// Whether a unit of a UTF-16 page is text; surrogates are weighed with their partner.
+constexpr bool isTextUnit(char16_t u)
+{
+    return u == u'\r' || u == u'\n'
+        || !(PageCodec::readsAsBytes(u) || (u >= 0x7F && u <= 0x9F) || u >= 0xFFFE);
+}
+
+template<bool bigEndian>
+bool readsAsUtf16Text(const unsigned char *b, qsizetype units)
+{
+    const auto unitAt = [b](qsizetype k) {
+        return bigEndian ? char16_t(b[2 * k] << 8 | b[2 * k + 1]) : char16_t(b[2 * k + 1] << 8 | b[2 * k]);
+    };
+    for (qsizetype k = 0; k < units; ++k) {
+        const char16_t u = unitAt(k);
+        if (u >= 0x20 && u < 0x7F)
+            continue;
+        if (QChar::isHighSurrogate(u) && k + 1 < units && QChar::isLowSurrogate(unitAt(k + 1)))
+            ++k;
+        else if (!isTextUnit(u))
+            return false;
+    }
+    return true;
+}
+
+// UTF-16 without a mark, by rule 2.
+std::optional<PageEncoding> unmarkedUtf16(QByteArrayView bytes)
+{
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype units = bytes.size() / 2;
+    if (units == 0 || !std::memchr(b, 0, std::size_t(units * 2)))
+        return std::nullopt;
+    qsizetype evenNuls = 0;
+    qsizetype oddNuls = 0;
+    for (qsizetype k = 0; k < units; ++k) {
+        evenNuls += b[2 * k] == 0;
+        oddNuls += b[2 * k + 1] == 0;
+    }
+    const bool bigEndian = evenNuls > oddNuls;
+    if (evenNuls == oddNuls || std::max(evenNuls, oddNuls) * unitsPerAsciiNul < units)
+        return std::nullopt;
+    if (bigEndian)
+        return readsAsUtf16Text<true>(b, units) ? std::optional(PageEncoding::Utf16BeNoMark) : std::nullopt;
+    return readsAsUtf16Text<false>(b, units) ? std::optional(PageEncoding::Utf16LeNoMark) : std::nullopt;
 }
 
 struct DeclaredName {
@@ -186,11 +255,15 @@ PageEncoding detectPageEncoding(QByteArrayView bytes)
         if (bytes.startsWith(PageCodec::byteOrderMark(marked)))
             return marked;
     }
-    const Utf8Evidence evidence = weighAsUtf8(bytes);
-    if (evidence.nonAscii() == 0)
-        return declaredEncoding(bytes).value_or(PageEncoding::Gbk);
-    const PageEncoding byContent = evidence.speaksForUtf8() ? PageEncoding::Utf8 : PageEncoding::Gbk;
     const std::optional<PageEncoding> declared = declaredEncoding(bytes);
+    if (!declared) {
+        if (const std::optional<PageEncoding> utf16 = unmarkedUtf16(bytes))
+            return *utf16;
+    }
+    const Utf8Evidence evidence = weighAsUtf8(bytes, declared != PageEncoding::Gbk);
+    if (evidence.nonAscii() == 0)
+        return declared.value_or(PageEncoding::Gbk);
+    const PageEncoding byContent = evidence.speaksForUtf8() ? PageEncoding::Utf8 : PageEncoding::Gbk;
     if (evidence.nonAscii() < strongEvidenceBytes)
         return declared.value_or(byContent);
     if (byContent == PageEncoding::Utf8 && declared == PageEncoding::Gbk

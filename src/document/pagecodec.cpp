@@ -102,6 +102,10 @@ std::unique_ptr<Tables> buildTables()
 
     // The reading tables are the writing table turned round, so reading gives back exactly what
     // writing produced and nothing else.
+    // Neither code page has a sequence for a surrogate without its partner; FF is a byte no
+    // character is written as and that joins no neighbour, so it reads back as one byte escape.
+    for (char32_t c = 0xD800; c <= 0xDFFF; ++c)
+        tables->encodeBmp[c] = 0xFF;
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const char16_t c = characters[i];
         const Packed p = packed[i];
@@ -231,10 +235,8 @@ void walkEncoded(QStringView text, Form form, Sink sink)
         } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
             form.character(QChar::surrogateToUcs4(c, text[i + 1].unicode()), sink);
             ++i;
-        } else if (QChar::isSurrogate(c)) {
-            form.character(u'?', sink); // half a character: there is nothing to write for it
         } else {
-            form.character(c, sink);
+            form.character(c, sink); // a surrogate without its partner too: see the header
         }
     }
 }
@@ -247,8 +249,10 @@ auto withForm(PageEncoding encoding, Action action)
     case PageEncoding::Utf8Bom:
         return action(Utf8Form{});
     case PageEncoding::Utf16Le:
+    case PageEncoding::Utf16LeNoMark:
         return action(Utf16Form<ByteOrder::Little>{});
     case PageEncoding::Utf16Be:
+    case PageEncoding::Utf16BeNoMark:
         return action(Utf16Form<ByteOrder::Big>{});
     case PageEncoding::Gbk:
         break;
@@ -425,6 +429,8 @@ QByteArrayView byteOrderMark(PageEncoding encoding)
         return "\xFE\xFF";
     case PageEncoding::Gbk:
     case PageEncoding::Utf8:
+    case PageEncoding::Utf16LeNoMark:
+    case PageEncoding::Utf16BeNoMark:
         break;
     }
     return {};
@@ -433,8 +439,7 @@ QByteArrayView byteOrderMark(PageEncoding encoding)
 QByteArray encode(QStringView text, PageEncoding encoding)
 {
     QByteArray bytes;
-    const bool utf16 = encoding == PageEncoding::Utf16Le || encoding == PageEncoding::Utf16Be;
-    bytes.reserve((utf16 ? text.size() * 2 : text.size() + text.size() / 4) + 16);
+    bytes.reserve((isUtf16(encoding) ? text.size() * 2 : text.size() + text.size() / 4) + 16);
     bytes += byteOrderMark(encoding);
     withForm(encoding, [&](auto form) {
         walkEncoded(text, form, [&bytes](Packed p, int length) {
@@ -464,8 +469,10 @@ QString decode(QByteArrayView bytes, PageEncoding encoding)
     case PageEncoding::Utf8Bom:
         return decodeUtf8(bytes);
     case PageEncoding::Utf16Le:
+    case PageEncoding::Utf16LeNoMark:
         return decodeUtf16<ByteOrder::Little>(bytes);
     case PageEncoding::Utf16Be:
+    case PageEncoding::Utf16BeNoMark:
         return decodeUtf16<ByteOrder::Big>(bytes);
     case PageEncoding::Gbk:
         break;
