@@ -24,6 +24,10 @@ private slots:
     void everyCharacterSurvivesTheEditor_data();
     void everyCharacterSurvivesTheEditor();
     void escapesStandForTheirBytes();
+    void halvesOfCharactersReadBackAsEscapes_data();
+    void halvesOfCharactersReadBackAsEscapes();
+    void openTypeAndSave_data();
+    void openTypeAndSave();
     void encodedLengthMatchesEncoding_data();
     void encodedLengthMatchesEncoding();
     void detectEncoding_data();
@@ -96,8 +100,8 @@ void TestPageCodec::encode_data()
     QTest::newRow("outside gbk: bmp as gb18030") << gbk << u"\u00A0"_qs << QByteArray("\x81\x30\x84\x32");
     QTest::newRow("cjk extension b") << gbk << u"\U00020000"_qs << QByteArray("\x95\x32\x82\x36");
     QTest::newRow("last code point") << gbk << u"\U0010FFFF"_qs << QByteArray("\xE3\x32\x9A\x35");
-    QTest::newRow("half a character") << gbk << u"a"_qs + QChar(0xD83D) + u"b"_qs << QByteArray("a\xFF" "b");
-    QTest::newRow("low half a character") << gbk << QChar(0xDE00) + u"\u4E2D"_qs << QByteArray("\xFF\xD6\xD0");
+    QTest::newRow("half a character") << gbk << u"a"_qs + QChar(0xD83D) + u"b"_qs << QByteArray("a\x7F" "b");
+    QTest::newRow("low half a character") << gbk << QChar(0xDE00) + u"\u4E2D"_qs << QByteArray("\x7F\xD6\xD0");
 
     const PageEncoding utf8 = PageEncoding::Utf8;
     QTest::newRow("utf-8 empty") << utf8 << QString() << QByteArray();
@@ -347,6 +351,65 @@ void TestPageCodec::escapesStandForTheirBytes()
     QCOMPARE(text.size(), 2);
     QVERIFY(PageCodec::isByteEscape(text[1].unicode()));
     QCOMPARE(PageCodec::escapedByte(text[1].unicode()), 0x81);
+}
+
+void TestPageCodec::halvesOfCharactersReadBackAsEscapes_data()
+{
+    addEncodingRows();
+}
+
+// A surrogate without its partner is no character: what is written for it reads back as byte
+// escapes, and the characters around it read back as themselves.
+void TestPageCodec::halvesOfCharactersReadBackAsEscapes()
+{
+    QFETCH(PageEncoding, encoding);
+    const QString text = QChar(0xD83D) + u"a"_qs + QChar(0xDE00) + u"中"_qs + QChar(0xDBFF) + u"\n"_qs
+        + QChar(0xDFFF) + QChar(0xD840);
+    const QString read = PageCodec::decode(PageCodec::encode(text, encoding), encoding);
+    QString characters;
+    for (const QChar c : read) {
+        if (PageCodec::isByteEscape(c.unicode()))
+            continue;
+        QVERIFY(!c.isSurrogate());
+        characters += c;
+    }
+    QCOMPARE(characters, u"a中\n"_qs);
+    QVERIFY(read.size() > characters.size() + 4);
+}
+
+void TestPageCodec::openTypeAndSave_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("saved");
+    const QString eightLines = u"<html>\r\n<head>\r\n<title>网页</title>\r\n</head>\r\n<body>\r\n<p>开始</p>\r\n</body>\r\n</html>\r\n"_qs;
+    for (const PageEncoding encoding : {PageEncoding::Utf16LeNoMark, PageEncoding::Utf16BeNoMark}) {
+        const QByteArray page = PageCodec::encode(eightLines, encoding);
+        QTest::addRow("%s, eight lines", pageEncodingName(encoding).toLatin1().constData())
+            << page << 8 << QString() << page;
+        QTest::addRow("%s, eight lines, typed", pageEncodingName(encoding).toLatin1().constData())
+            << page << 8 << u"中文"_qs << PageCodec::encode(eightLines + u"中文"_qs, encoding);
+    }
+    QTest::newRow("utf-16le without a mark, lone line feeds")
+        << bytes({'<', 0, 'p', 0, '>', 0, 0x0A, 0, 0x0A, 0x4E, 0x0A, 0})
+        << 2 << QString() << bytes({'<', 0, 'p', 0, '>', 0, 0x0D, 0, 0x0A, 0, 0x0A, 0x4E, 0x0D, 0, 0x0A, 0});
+    const QByteArray shortGbk("\xC2\xBD\xD0\xA1\xB7\xEF\xB4\xAB"); // 陆小凤传
+    QTest::newRow("short gbk page, typed") << shortGbk << 0 << u"中文"_qs << shortGbk + "\xD6\xD0\xCE\xC4";
+}
+
+// Open decides the encoding and reads the page; typing at the end and saving writes the page's
+// bytes back with the typed text in the same encoding.
+void TestPageCodec::openTypeAndSave()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, lines);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, saved);
+    const PageEncoding encoding = detectPageEncoding(bytes);
+    const QString text = PageCodec::decode(bytes, encoding);
+    QCOMPARE(text.count(u'\n'), lines);
+    QVERIFY(sameBytes(PageCodec::encode(text + typed, encoding), saved));
 }
 
 void TestPageCodec::encodedLengthMatchesEncoding_data()

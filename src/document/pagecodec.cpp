@@ -102,10 +102,10 @@ std::unique_ptr<Tables> buildTables()
 
     // The reading tables are the writing table turned round, so reading gives back exactly what
     // writing produced and nothing else.
-    // Neither code page has a sequence for a surrogate without its partner; FF is a byte no
-    // character is written as and that joins no neighbour, so it reads back as one byte escape.
+    // Neither code page has a sequence for a surrogate without its partner. 7F is read as a byte
+    // escape and joins no neighbour, so that is what one is written as.
     for (char32_t c = 0xD800; c <= 0xDFFF; ++c)
-        tables->encodeBmp[c] = 0xFF;
+        tables->encodeBmp[c] = 0x7F;
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const char16_t c = characters[i];
         const Packed p = packed[i];

@@ -27,7 +27,8 @@
 // partner other than a byte escape; should the text hold one all the same, it is written as bytes
 // that read back as byte escapes, never as a character: in UTF-8 its three-byte form (ED A0 BD for
 // U+D83D), which strict UTF-8 refuses; in UTF-16 its own unit, which reads back as two escapes when
-// the next unit does not complete it; in GBK the byte FF, which no character is written as.
+// the next unit does not complete it; in GBK the byte 7F, which reads as an escape and joins no
+// neighbour.
 namespace PageCodec {
 
 // The bytes a page of this encoding starts with on disk: EF BB BF for UTF-8 BOM, FF FE and FE FF

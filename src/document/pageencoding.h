@@ -14,6 +14,7 @@ struct PageEncodingName {
     QStringView name;
 };
 
+// The names are ASCII: a recovery copy stores them.
 inline constexpr PageEncodingName pageEncodingNames[] = {
     {PageEncoding::Gbk, u"GBK"},
     {PageEncoding::Utf8, u"UTF-8"},
