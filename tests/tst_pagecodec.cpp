@@ -32,6 +32,7 @@ private slots:
     void encodedLengthMatchesEncoding();
     void detectEncoding_data();
     void detectEncoding();
+    void shortChinesePagesAreRarelyMisread_data();
     void shortChinesePagesAreRarelyMisread();
 
 private:
@@ -543,23 +544,36 @@ void TestPageCodec::detectEncoding()
     QCOMPARE(detectPageEncoding(bytes), encoding);
 }
 
-// Pages of one to eight random common characters (GB2312 level one), without a declaration:
-// the share of GBK pages taken for UTF-8 is measured and reported; the same texts in UTF-8 are
-// always UTF-8.
+void TestPageCodec::shortChinesePagesAreRarelyMisread_data()
+{
+    // GB2312's characters: level one, the common ones, in rows B0 to D7; level two in D8 to F7.
+    // A level-two character of lead D8 to DF and trail A1 to BF is also a valid UTF-8 sequence
+    // that no common character has, so such a page alone reads as UTF-8.
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<double>("worstShare");
+    QTest::newRow("common characters") << 40 << 0.005;
+    QTest::newRow("all characters") << 72 << 0.05;
+}
+
+// Pages of one to eight random GB2312 characters, without a declaration: the share of GBK pages
+// taken for UTF-8 is measured and reported; the same texts in UTF-8 are always UTF-8.
 void TestPageCodec::shortChinesePagesAreRarelyMisread()
 {
+    QFETCH(int, rows);
+    QFETCH(double, worstShare);
     constexpr int pagesPerLength = 4000;
-    constexpr int commonCharacters = 3755; // rows B0 to D7, the last row ending at F9
-    constexpr double worstShare = 0.005;
     QRandomGenerator random(20261212);
     for (int length = 1; length <= 8; ++length) {
         int misread = 0;
         for (int page = 0; page < pagesPerLength; ++page) {
             QByteArray gbk;
-            for (int k = 0; k < length; ++k) {
-                const int index = random.bounded(commonCharacters);
-                gbk += char(0xB0 + index / 94);
-                gbk += char(0xA1 + index % 94);
+            while (gbk.size() < length * 2) {
+                const int lead = 0xB0 + random.bounded(rows);
+                const int trail = 0xA1 + random.bounded(94);
+                if (lead == 0xD7 && trail > 0xF9) // the last common character is D7 F9
+                    continue;
+                gbk += char(lead);
+                gbk += char(trail);
             }
             misread += detectPageEncoding(gbk) != PageEncoding::Gbk;
             const QByteArray utf8 = PageCodec::encode(PageCodec::decode(gbk), PageEncoding::Utf8);

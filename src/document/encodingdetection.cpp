@@ -30,7 +30,8 @@
 //     surrogates, nothing beyond U+10FFFF, so GBK's "联通" (C1 AA CD A8) is all stray bytes.
 //     The content speaks for UTF-8 when it has telling bytes and at most one stray byte for four
 //     of them: a UTF-8 page with a pasted Latin-1 byte or a sequence cut short stays UTF-8, while
-//     in GBK text a telling sequence comes only after a stray byte has put the pairs out of step.
+//     common characters in GBK make a telling sequence only once a stray byte has put their
+//     pairs out of step.
 //     Otherwise it speaks for GBK; so does a page whose only sequences are common-character
 //     pairs, however short: Chinese in UTF-8 takes three bytes a character.
 //  4. Content with at least eight non-ASCII bytes is strong evidence and decides, with one
@@ -134,26 +135,51 @@ Utf8Evidence weighAsUtf8(QByteArrayView bytes, bool mayStopEarly)
 
 constexpr qsizetype unitsPerAsciiNul = 8;
 
-// Whether a unit of a UTF-16 page is text; surrogates are weighed with their partner.
-constexpr bool isTextUnit(char16_t u)
+// Whether a unit of a UTF-16 page is no text, surrogates aside: a control but tab and the line
+// breaks, anything else the page codec reads as bytes, a C1 control, U+FFFE or U+FFFF. In 16-bit
+// arithmetic without a branch, so that the compiler tests many units at once.
+constexpr std::uint16_t isStrangeUnit(std::uint16_t u)
 {
-    return u == u'\r' || u == u'\n'
-        || !(PageCodec::readsAsBytes(u) || (u >= 0x7F && u <= 0x9F) || u >= 0xFFFE);
+    const bool control = (u < 0x20) & (u != '\t') & (u != '\r') & (u != '\n');
+    return control | (std::uint16_t(u - 0x7F) <= 0x9F - 0x7F) | (std::uint16_t(u - 0x2028) <= 1)
+        | (std::uint16_t(u - 0xFDD0) <= 1) | (u >= 0xFFFE);
+}
+static_assert([] {
+    for (char32_t u = 0; u < 0x10000; ++u) {
+        const bool surrogate = u >= 0xD800 && u <= 0xDFFF;
+        const bool asBytes = PageCodec::readsAsBytes(u) && u != '\r' && u != '\n';
+        const bool strange = asBytes || (u >= 0x80 && u <= 0x9F) || u >= 0xFFFE;
+        if (!surrogate && bool(isStrangeUnit(std::uint16_t(u))) != strange)
+            return false;
+    }
+    return true;
+}(), "a unit is text when the page codec reads it as itself");
+
+template<bool bigEndian>
+std::uint16_t unitAt(const unsigned char *b, qsizetype k)
+{
+    return bigEndian ? qFromBigEndian<std::uint16_t>(b + 2 * k) : qFromLittleEndian<std::uint16_t>(b + 2 * k);
 }
 
 template<bool bigEndian>
 bool readsAsUtf16Text(const unsigned char *b, qsizetype units)
 {
-    const auto unitAt = [b](qsizetype k) {
-        return bigEndian ? char16_t(b[2 * k] << 8 | b[2 * k + 1]) : char16_t(b[2 * k + 1] << 8 | b[2 * k]);
-    };
+    // A first pass without a branch to mispredict; surrogates, rare in a page, are then paired
+    // one by one.
+    std::uint16_t strange = 0;
+    std::uint16_t surrogates = 0;
     for (qsizetype k = 0; k < units; ++k) {
-        const char16_t u = unitAt(k);
-        if (u >= 0x20 && u < 0x7F)
-            continue;
-        if (QChar::isHighSurrogate(u) && k + 1 < units && QChar::isLowSurrogate(unitAt(k + 1)))
+        const std::uint16_t u = unitAt<bigEndian>(b, k);
+        strange |= isStrangeUnit(u);
+        surrogates |= (u & 0xF800) == 0xD800;
+    }
+    if (strange)
+        return false;
+    for (qsizetype k = 0; surrogates && k < units; ++k) {
+        const char16_t u = unitAt<bigEndian>(b, k);
+        if (QChar::isHighSurrogate(u) && k + 1 < units && QChar::isLowSurrogate(unitAt<bigEndian>(b, k + 1)))
             ++k;
-        else if (!isTextUnit(u))
+        else if (QChar::isSurrogate(u))
             return false;
     }
     return true;
