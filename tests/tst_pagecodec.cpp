@@ -503,6 +503,13 @@ void TestPageCodec::detectEncoding_data()
     QTest::newRow("utf-16le without a mark, chinese lines")
         << PageCodec::encode(u"网页编辑网页编辑网页编辑\n"_qs.repeated(20), PageEncoding::Utf16LeNoMark)
         << PageEncoding::Utf16LeNoMark;
+    QTest::newRow("utf-16be without a mark, long chinese lines")
+        << PageCodec::encode(u"网页编辑"_qs.repeated(15) + u"\n"_qs + u"网页编辑"_qs.repeated(15), PageEncoding::Utf16BeNoMark)
+        << PageEncoding::Utf16BeNoMark;
+    QTest::newRow("utf-16le without a mark, too few line breaks")
+        << PageCodec::encode(u"网页编辑"_qs.repeated(50) + u"\n"_qs, PageEncoding::Utf16LeNoMark) << gbk;
+    QTest::newRow("utf-8 with nul bytes, one unit in fifteen")
+        << (utf8Chinese + QByteArray("\0", 1)).repeated(2) + QByteArray(" ").repeated(20) << utf8;
     QTest::newRow("utf-16le, a control unit") << utf16le + bytes({0x01, 0}) << gbk;
     QTest::newRow("utf-16le, a lone surrogate") << utf16le + bytes({0x3D, 0xD8}) << gbk;
     QTest::newRow("utf-16le, a nul unit") << utf16le + bytes({0, 0}) << gbk;

@@ -19,10 +19,12 @@
 //  1. A byte-order mark decides: EF BB BF is UTF-8 BOM, FF FE UTF-16LE, FE FF UTF-16BE.
 //  2. GBK and UTF-8 text has no NUL byte, while ASCII in UTF-16 has one in every unit. A page
 //     with NUL bytes and no declaration (below) is UTF-16 without a mark when the high byte of
-//     one byte order is NUL more often than the low byte and in at least one unit in eight (a
-//     web page has markup and line breaks; a few NUL bytes in other text are junk), and every
-//     unit in that order is text: no control but tab and the line breaks, no C1 control,
-//     no surrogate without its partner, no U+FFFE or U+FFFF (an odd byte at the end aside).
+//     one byte order is NUL more often than the low byte and in at least one unit in 64 (markup,
+//     line breaks), and every unit in that order is text: no control but tab and the line
+//     breaks, no C1 control, no surrogate without its partner, no U+FFFE or U+FFFF (an odd byte
+//     at the end aside). Below one unit in eight, where a few NUL bytes of junk in other text
+//     could pass as well, the content must also not speak for UTF-8 (rule 3), which UTF-16
+//     text never does: its bytes are mostly stray as UTF-8.
 //  3. The bytes are weighed as strict UTF-8, in three kinds: the stray bytes that belong to no
 //     valid sequence; the two-byte sequences that also read as a common GB2312 character (lead
 //     B0-D7, trail A1-FE: C2 BD is "陆"), which GBK text makes as often as UTF-8 does; and the
@@ -133,7 +135,8 @@ Utf8Evidence weighAsUtf8(QByteArrayView bytes, bool mayStopEarly)
     return evidence;
 }
 
-constexpr qsizetype unitsPerAsciiNul = 8;
+constexpr qsizetype unitsPerAsciiNul = 64;
+constexpr qsizetype unitsPerPlainAsciiNul = 8;
 
 // Whether a unit of a UTF-16 page is no text, surrogates aside: a control but tab and the line
 // breaks, anything else the page codec reads as bytes, a C1 control, U+FFFE or U+FFFF. In 16-bit
@@ -185,8 +188,13 @@ bool readsAsUtf16Text(const unsigned char *b, qsizetype units)
     return true;
 }
 
-// UTF-16 without a mark, by rule 2.
-std::optional<PageEncoding> unmarkedUtf16(QByteArrayView bytes)
+struct UnmarkedUtf16 {
+    PageEncoding encoding;
+    bool plain; // NUL high bytes in at least one unit in eight
+};
+
+// UTF-16 without a mark, by rule 2 but for the weighing as UTF-8.
+std::optional<UnmarkedUtf16> unmarkedUtf16(QByteArrayView bytes)
 {
     const auto *b = reinterpret_cast<const unsigned char *>(bytes.data());
     const qsizetype units = bytes.size() / 2;
@@ -199,11 +207,13 @@ std::optional<PageEncoding> unmarkedUtf16(QByteArrayView bytes)
         oddNuls += b[2 * k + 1] == 0;
     }
     const bool bigEndian = evenNuls > oddNuls;
-    if (evenNuls == oddNuls || std::max(evenNuls, oddNuls) * unitsPerAsciiNul < units)
+    const qsizetype asciiNuls = std::max(evenNuls, oddNuls);
+    if (evenNuls == oddNuls || asciiNuls * unitsPerAsciiNul < units)
         return std::nullopt;
-    if (bigEndian)
-        return readsAsUtf16Text<true>(b, units) ? std::optional(PageEncoding::Utf16BeNoMark) : std::nullopt;
-    return readsAsUtf16Text<false>(b, units) ? std::optional(PageEncoding::Utf16LeNoMark) : std::nullopt;
+    if (!(bigEndian ? readsAsUtf16Text<true>(b, units) : readsAsUtf16Text<false>(b, units)))
+        return std::nullopt;
+    return UnmarkedUtf16{bigEndian ? PageEncoding::Utf16BeNoMark : PageEncoding::Utf16LeNoMark,
+                         asciiNuls * unitsPerPlainAsciiNul >= units};
 }
 
 struct DeclaredName {
@@ -282,11 +292,12 @@ PageEncoding detectPageEncoding(QByteArrayView bytes)
             return marked;
     }
     const std::optional<PageEncoding> declared = declaredEncoding(bytes);
-    if (!declared) {
-        if (const std::optional<PageEncoding> utf16 = unmarkedUtf16(bytes))
-            return *utf16;
-    }
+    const std::optional<UnmarkedUtf16> utf16 = declared ? std::nullopt : unmarkedUtf16(bytes);
+    if (utf16 && utf16->plain)
+        return utf16->encoding;
     const Utf8Evidence evidence = weighAsUtf8(bytes, declared != PageEncoding::Gbk);
+    if (utf16 && !evidence.speaksForUtf8())
+        return utf16->encoding;
     if (evidence.nonAscii() == 0)
         return declared.value_or(PageEncoding::Gbk);
     const PageEncoding byContent = evidence.speaksForUtf8() ? PageEncoding::Utf8 : PageEncoding::Gbk;
