@@ -54,17 +54,24 @@ namespace {
 constexpr qsizetype declarationReach = 1024;
 constexpr qsizetype strongEvidenceBytes = 8;
 
-// The number of ASCII bytes at p, looking at the next 16, which must exist.
-int leadingAscii(const unsigned char *p)
+// The number of ASCII bytes at p, looking at the next 16, which must exist; sawNul is set when
+// there is a NUL byte among the 16.
+int leadingAscii(const unsigned char *p, bool &sawNul)
 {
 #if defined(__SSE2__)
-    const auto high = unsigned(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p))));
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    sawNul |= _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())) != 0;
+    const auto high = unsigned(_mm_movemask_epi8(bytes));
     return high ? std::countr_zero(high) : 16;
 #else
+    std::uint64_t words[2];
+    std::memcpy(words, p, 16);
+    for (std::uint64_t &word : words) {
+        word = qFromLittleEndian(word);
+        sawNul |= ((word - 0x0101010101010101u) & ~word & 0x8080808080808080u) != 0;
+    }
     for (int half = 0; half < 2; ++half) {
-        std::uint64_t word;
-        std::memcpy(&word, p + half * 8, 8);
-        if (const std::uint64_t high = qFromLittleEndian(word) & 0x8080808080808080u)
+        if (const std::uint64_t high = words[half] & 0x8080808080808080u)
             return half * 8 + std::countr_zero(high) / 8;
     }
     return 16;
@@ -72,6 +79,7 @@ int leadingAscii(const unsigned char *p)
 }
 
 struct Utf8Evidence {
+    bool sawNul = false; // anywhere in the page, also where the weighing stopped early
     qsizetype strayBytes = 0;
     qsizetype commonPairBytes = 0;
     qsizetype tellingBytes = 0;
@@ -102,11 +110,12 @@ Utf8Evidence weighAsUtf8(QByteArrayView bytes, bool mayStopEarly)
     while (i < n) {
         // Pages are mostly ASCII: skip it sixteen bytes at a time.
         if (i + 16 <= n) {
-            const int ascii = leadingAscii(b + i);
+            const int ascii = leadingAscii(b + i, evidence.sawNul);
             i += ascii;
             if (ascii == 16)
                 continue;
         } else if (b[i] < 0x80) {
+            evidence.sawNul |= b[i] == 0;
             ++i;
             continue;
         }
@@ -128,8 +137,10 @@ Utf8Evidence weighAsUtf8(QByteArrayView bytes, bool mayStopEarly)
             const qsizetype rest = n - i;
             if (evidence.nonAscii() >= strongEvidenceBytes
                 && (evidence.strayBytes * 4 > evidence.tellingBytes + rest
-                    || (evidence.strayBytes + rest) * 4 <= evidence.tellingBytes))
+                    || (evidence.strayBytes + rest) * 4 <= evidence.tellingBytes)) {
+                evidence.sawNul = evidence.sawNul || std::memchr(b + i, 0, std::size_t(rest));
                 break;
+            }
         }
     }
     return evidence;
@@ -198,7 +209,7 @@ std::optional<UnmarkedUtf16> unmarkedUtf16(QByteArrayView bytes)
 {
     const auto *b = reinterpret_cast<const unsigned char *>(bytes.data());
     const qsizetype units = bytes.size() / 2;
-    if (units == 0 || !std::memchr(b, 0, std::size_t(units * 2)))
+    if (units == 0)
         return std::nullopt;
     qsizetype evenNuls = 0;
     qsizetype oddNuls = 0;
@@ -292,12 +303,12 @@ PageEncoding detectPageEncoding(QByteArrayView bytes)
             return marked;
     }
     const std::optional<PageEncoding> declared = declaredEncoding(bytes);
-    const std::optional<UnmarkedUtf16> utf16 = declared ? std::nullopt : unmarkedUtf16(bytes);
-    if (utf16 && utf16->plain)
-        return utf16->encoding;
     const Utf8Evidence evidence = weighAsUtf8(bytes, declared != PageEncoding::Gbk);
-    if (utf16 && !evidence.speaksForUtf8())
-        return utf16->encoding;
+    if (evidence.sawNul && !declared) {
+        const std::optional<UnmarkedUtf16> utf16 = unmarkedUtf16(bytes);
+        if (utf16 && (utf16->plain || !evidence.speaksForUtf8()))
+            return utf16->encoding;
+    }
     if (evidence.nonAscii() == 0)
         return declared.value_or(PageEncoding::Gbk);
     const PageEncoding byContent = evidence.speaksForUtf8() ? PageEncoding::Utf8 : PageEncoding::Gbk;
