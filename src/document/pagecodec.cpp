@@ -100,12 +100,12 @@ std::unique_ptr<Tables> buildTables()
     for (std::size_t i = 0; i < characters.size(); ++i)
         packed[i] = inGbk[i] && !takenByGb18030.contains(gbk[i]) ? gbk[i] : gb18030[i];
 
-    // The reading tables are the writing table turned round, so reading gives back exactly what
-    // writing produced and nothing else.
     // Neither code page has a sequence for a surrogate without its partner. 7F is read as a byte
     // escape and joins no neighbour, so that is what one is written as.
     for (char32_t c = 0xD800; c <= 0xDFFF; ++c)
         tables->encodeBmp[c] = 0x7F;
+    // The reading tables are the writing table turned round, so reading gives back exactly what
+    // writing produced and nothing else.
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const char16_t c = characters[i];
         const Packed p = packed[i];
