@@ -2,7 +2,9 @@
 //  - bytes: reading then writing gives back the same bytes, every line break written as CR LF in
 //    the encoding's own units, both in an encoding the first input byte picks and in the one
 //    the encoding decision finds for the rest;
-//  - text: writing then reading gives back the same text, for any text the editor can hold.
+//  - text: writing then reading gives back the same text, for any text the editor can hold;
+//  - halves: a surrogate without its partner is written as bytes that read back as byte escapes,
+//    never as a character, and the characters around it read back as themselves.
 
 #include "document/encodingdetection.h"
 #include "document/pagecodec.h"
@@ -32,6 +34,36 @@ QString editorText(const std::uint8_t *data, std::size_t size)
             continue;
         }
         if (c != u'\n' && PageCodec::readsAsBytes(c))
+            continue;
+        text += QChar(c);
+    }
+    return text;
+}
+
+// The text without its surrogates that have no partner (byte escapes are such surrogates).
+QString withoutHalves(const QString &text)
+{
+    QString whole;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            whole += c;
+            whole += text[++i];
+        } else if (!c.isSurrogate()) {
+            whole += c;
+        }
+    }
+    return whole;
+}
+
+// Like editorText, but halves of characters are kept; byte escapes are left out, since their
+// bytes may well form a character with the bytes beside them.
+QString textWithHalves(const std::uint8_t *data, std::size_t size)
+{
+    QString text;
+    for (std::size_t i = 0; i + 1 < size; i += 2) {
+        const char16_t c = char16_t(data[i] | data[i + 1] << 8);
+        if (PageCodec::isByteEscape(c) || (c != u'\n' && !QChar::isSurrogate(c) && PageCodec::readsAsBytes(c)))
             continue;
         text += QChar(c);
     }
@@ -76,5 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString text = editorText(data + 1, size - 1);
     if (PageCodec::decode(PageCodec::encode(text, picked), picked) != text)
         fail("text round trip", picked, size);
+
+    const QString halves = textWithHalves(data + 1, size - 1);
+    if (withoutHalves(PageCodec::decode(PageCodec::encode(halves, picked), picked)) != withoutHalves(halves))
+        fail("halves of characters", picked, size);
     return 0;
 }

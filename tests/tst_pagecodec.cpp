@@ -24,10 +24,16 @@ private slots:
     void everyCharacterSurvivesTheEditor_data();
     void everyCharacterSurvivesTheEditor();
     void escapesStandForTheirBytes();
+    void halvesOfCharactersReadBackAsEscapes_data();
+    void halvesOfCharactersReadBackAsEscapes();
+    void openTypeAndSave_data();
+    void openTypeAndSave();
     void encodedLengthMatchesEncoding_data();
     void encodedLengthMatchesEncoding();
     void detectEncoding_data();
     void detectEncoding();
+    void shortChinesePagesAreRarelyMisread_data();
+    void shortChinesePagesAreRarelyMisread();
 
 private:
     static void addEncodingRows();
@@ -35,8 +41,10 @@ private:
 
 namespace {
 
-constexpr PageEncoding allEncodings[] = {PageEncoding::Gbk, PageEncoding::Utf8, PageEncoding::Utf8Bom,
-                                         PageEncoding::Utf16Le, PageEncoding::Utf16Be};
+constexpr PageEncoding allEncodings[] = {PageEncoding::Gbk,           PageEncoding::Utf8,
+                                         PageEncoding::Utf8Bom,       PageEncoding::Utf16Le,
+                                         PageEncoding::Utf16Be,       PageEncoding::Utf16LeNoMark,
+                                         PageEncoding::Utf16BeNoMark};
 
 QByteArray bytes(std::initializer_list<unsigned char> values)
 {
@@ -93,6 +101,8 @@ void TestPageCodec::encode_data()
     QTest::newRow("outside gbk: bmp as gb18030") << gbk << u"\u00A0"_qs << QByteArray("\x81\x30\x84\x32");
     QTest::newRow("cjk extension b") << gbk << u"\U00020000"_qs << QByteArray("\x95\x32\x82\x36");
     QTest::newRow("last code point") << gbk << u"\U0010FFFF"_qs << QByteArray("\xE3\x32\x9A\x35");
+    QTest::newRow("half a character") << gbk << u"a"_qs + QChar(0xD83D) + u"b"_qs << QByteArray("a\x7F" "b");
+    QTest::newRow("low half a character") << gbk << QChar(0xDE00) + u"\u4E2D"_qs << QByteArray("\x7F\xD6\xD0");
 
     const PageEncoding utf8 = PageEncoding::Utf8;
     QTest::newRow("utf-8 empty") << utf8 << QString() << QByteArray();
@@ -103,7 +113,8 @@ void TestPageCodec::encode_data()
     QTest::newRow("utf-8 emoji takes four bytes") << utf8 << u"😀"_qs << QByteArray("\xF0\x9F\x98\x80");
     QTest::newRow("utf-8 last code point") << utf8 << u"\U0010FFFF"_qs << QByteArray("\xF4\x8F\xBF\xBF");
     QTest::newRow("utf-8 escape is its byte") << utf8 << escapes("\xFF\x80") << QByteArray("\xFF\x80");
-    QTest::newRow("utf-8 half a character") << utf8 << u"a"_qs + QChar(0xD83D) << QByteArray("a?");
+    QTest::newRow("utf-8 half a character") << utf8 << u"a"_qs + QChar(0xD83D) << QByteArray("a\xED\xA0\xBD");
+    QTest::newRow("utf-8 low half a character") << utf8 << QChar(0xDE00) + u"a"_qs << QByteArray("\xED\xB8\x80" "a");
 
     QTest::newRow("utf-8 bom empty") << PageEncoding::Utf8Bom << QString() << QByteArray("\xEF\xBB\xBF");
     QTest::newRow("utf-8 bom text") << PageEncoding::Utf8Bom << u"网页\n"_qs
@@ -120,6 +131,12 @@ void TestPageCodec::encode_data()
     QTest::newRow("utf-16be crlf units") << be << u"a\r\nb"_qs << bytes({0xFE, 0xFF, 0, 'a', 0, 0x0D, 0, 0x0A, 0, 'b'});
     QTest::newRow("utf-16be chinese") << be << u"中"_qs << bytes({0xFE, 0xFF, 0x4E, 0x2D});
     QTest::newRow("utf-16be surrogate pair") << be << u"😀"_qs << bytes({0xFE, 0xFF, 0xD8, 0x3D, 0xDE, 0x00});
+    QTest::newRow("utf-16be half a character") << be << QChar(0xD83D) + u"a"_qs << bytes({0xFE, 0xFF, 0xD8, 0x3D, 0, 'a'});
+    QTest::newRow("utf-16le without a mark") << PageEncoding::Utf16LeNoMark << u"a\n中"_qs
+                                             << bytes({'a', 0, 0x0D, 0, 0x0A, 0, 0x2D, 0x4E});
+    QTest::newRow("utf-16be without a mark") << PageEncoding::Utf16BeNoMark << u"a\n中"_qs
+                                             << bytes({0, 'a', 0, 0x0D, 0, 0x0A, 0x4E, 0x2D});
+    QTest::newRow("utf-16le without a mark, empty") << PageEncoding::Utf16LeNoMark << QString() << QByteArray();
 }
 
 void TestPageCodec::encode()
@@ -186,6 +203,14 @@ void TestPageCodec::decode_data()
     QTest::newRow("utf-16be crlf") << be << bytes({0xFE, 0xFF, 0, 'a', 0, 0x0D, 0, 0x0A}) << u"a\n"_qs;
     QTest::newRow("utf-16be line separator") << be << bytes({0xFE, 0xFF, 0x20, 0x28}) << escapes(bytes({0x20, 0x28}));
     QTest::newRow("utf-16be little-endian mark is text") << be << bytes({0xFE, 0xFF, 0xFF, 0xFE}) << u"\uFFFE"_qs;
+    QTest::newRow("utf-16le without a mark") << PageEncoding::Utf16LeNoMark << bytes({'a', 0, 0x0D, 0, 0x0A, 0, 0x2D, 0x4E})
+                                             << u"a\n中"_qs;
+    QTest::newRow("utf-16le without a mark: 0D and 0A inside units are no breaks")
+        << PageEncoding::Utf16LeNoMark << bytes({0x0A, 0x0D, 0x0D, 0x0A, 0x0D, 0, 0x0A, 0}) << u"\u0D0A\u0A0D\n"_qs;
+    QTest::newRow("utf-16be without a mark") << PageEncoding::Utf16BeNoMark << bytes({0, 'a', 0, 0x0A, 0x4E, 0x2D})
+                                             << u"a\n中"_qs;
+    QTest::newRow("utf-16be without a mark reads FE FF as text")
+        << PageEncoding::Utf16BeNoMark << bytes({0xFE, 0xFF, 0, 'a'}) << u"\uFEFFa"_qs;
 }
 
 void TestPageCodec::decode()
@@ -329,6 +354,65 @@ void TestPageCodec::escapesStandForTheirBytes()
     QCOMPARE(PageCodec::escapedByte(text[1].unicode()), 0x81);
 }
 
+void TestPageCodec::halvesOfCharactersReadBackAsEscapes_data()
+{
+    addEncodingRows();
+}
+
+// A surrogate without its partner is no character: what is written for it reads back as byte
+// escapes, and the characters around it read back as themselves.
+void TestPageCodec::halvesOfCharactersReadBackAsEscapes()
+{
+    QFETCH(PageEncoding, encoding);
+    const QString text = QChar(0xD83D) + u"a"_qs + QChar(0xDE00) + u"中"_qs + QChar(0xDBFF) + u"\n"_qs
+        + QChar(0xDFFF) + QChar(0xD840);
+    const QString read = PageCodec::decode(PageCodec::encode(text, encoding), encoding);
+    QString characters;
+    for (const QChar c : read) {
+        if (PageCodec::isByteEscape(c.unicode()))
+            continue;
+        QVERIFY(!c.isSurrogate());
+        characters += c;
+    }
+    QCOMPARE(characters, u"a中\n"_qs);
+    QVERIFY(read.size() > characters.size() + 4);
+}
+
+void TestPageCodec::openTypeAndSave_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("saved");
+    const QString eightLines = u"<html>\r\n<head>\r\n<title>网页</title>\r\n</head>\r\n<body>\r\n<p>开始</p>\r\n</body>\r\n</html>\r\n"_qs;
+    for (const PageEncoding encoding : {PageEncoding::Utf16LeNoMark, PageEncoding::Utf16BeNoMark}) {
+        const QByteArray page = PageCodec::encode(eightLines, encoding);
+        QTest::addRow("%s, eight lines", pageEncodingName(encoding).toLatin1().constData())
+            << page << 8 << QString() << page;
+        QTest::addRow("%s, eight lines, typed", pageEncodingName(encoding).toLatin1().constData())
+            << page << 8 << u"中文"_qs << PageCodec::encode(eightLines + u"中文"_qs, encoding);
+    }
+    QTest::newRow("utf-16le without a mark, lone line feeds")
+        << bytes({'<', 0, 'p', 0, '>', 0, 0x0A, 0, 0x0A, 0x4E, 0x0A, 0})
+        << 2 << QString() << bytes({'<', 0, 'p', 0, '>', 0, 0x0D, 0, 0x0A, 0, 0x0A, 0x4E, 0x0D, 0, 0x0A, 0});
+    const QByteArray shortGbk("\xC2\xBD\xD0\xA1\xB7\xEF\xB4\xAB"); // 陆小凤传
+    QTest::newRow("short gbk page, typed") << shortGbk << 0 << u"中文"_qs << shortGbk + "\xD6\xD0\xCE\xC4";
+}
+
+// Open decides the encoding and reads the page; typing at the end and saving writes the page's
+// bytes back with the typed text in the same encoding.
+void TestPageCodec::openTypeAndSave()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, lines);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, saved);
+    const PageEncoding encoding = detectPageEncoding(bytes);
+    const QString text = PageCodec::decode(bytes, encoding);
+    QCOMPARE(text.count(u'\n'), lines);
+    QVERIFY(sameBytes(PageCodec::encode(text + typed, encoding), saved));
+}
+
 void TestPageCodec::encodedLengthMatchesEncoding_data()
 {
     addEncodingRows();
@@ -365,7 +449,9 @@ void TestPageCodec::detectEncoding_data()
 
     QTest::newRow("utf-8 chinese") << utf8Chinese << utf8;
     QTest::newRow("utf-8 one character") << QByteArray("\xE4\xB8\xAD") << utf8;
-    QTest::newRow("utf-8 latin") << QByteArray("caf\xC3\xA9") << utf8;
+    QTest::newRow("utf-8 latin with a letter no common character has") << QByteArray("Gr\xC3\xB6\xC3\x9F" "e") << utf8;
+    QTest::newRow("utf-8 russian") << QByteArray("\xD0\xBF\xD1\x80\xD0\xB8") << utf8;
+    QTest::newRow("utf-8 arabic") << QByteArray("\xD8\xB9") << utf8;
     QTest::newRow("utf-8 emoji") << QByteArray("\xF0\x9F\x98\x80") << utf8;
     QTest::newRow("utf-8 with a stray latin-1 byte") << utf8Chinese + "caf\xE9" << utf8;
     QTest::newRow("utf-8 cut short at the end") << utf8Chinese + "\xE4\xB8" << utf8;
@@ -374,7 +460,11 @@ void TestPageCodec::detectEncoding_data()
     QTest::newRow("gbk two characters") << QByteArray("\xC4\xE3\xBA\xC3") << gbk;
     QTest::newRow("liantong") << QByteArray("\xC1\xAA\xCD\xA8") << gbk;
     QTest::newRow("liantong in a page") << QByteArray("<p>\xC1\xAA\xCD\xA8</p>\r\n") << gbk;
-    QTest::newRow("gbk that is valid utf-8 by chance") << QByteArray("\xC2\xBD") << utf8;
+    // Chinese in UTF-8 takes three bytes a character: pairs that are common characters are GBK.
+    QTest::newRow("gbk that is valid utf-8 by chance") << QByteArray("\xC2\xBD") << gbk;
+    QTest::newRow("short gbk page") << QByteArray("\xC2\xBD\xD0\xA1\xB7\xEF\xB4\xAB") << gbk; // 陆小凤传
+    QTest::newRow("short gbk page in markup") << QByteArray("<title>\xC2\xBD\xD0\xA1\xB7\xEF\xB4\xAB</title>") << gbk;
+    QTest::newRow("utf-8 latin that reads as common characters") << QByteArray("caf\xC3\xA9") << gbk;
     QTest::newRow("gbk that is valid utf-8 by chance, declared gbk")
         << QByteArray("<meta charset=gbk>\xC2\xBD") << gbk;
     QTest::newRow("short utf-8 declared gb2312") << QByteArray("<meta charset=gb2312>\xE7\xBD\x91") << gbk;
@@ -382,7 +472,7 @@ void TestPageCodec::detectEncoding_data()
     QTest::newRow("gbk pairs valid as utf-8, declared gb2312")
         << QByteArray("<meta charset=gb2312>\xC2\xBD\xC2\xBD\xC2\xBD\xC2\xBD") << gbk;
     QTest::newRow("gbk pairs valid as utf-8, undeclared")
-        << QByteArray("<p>\xC2\xBD\xC2\xBD\xC2\xBD\xC2\xBD") << utf8;
+        << QByteArray("<p>\xC2\xBD\xC2\xBD\xC2\xBD\xC2\xBD") << gbk;
     QTest::newRow("gbk declared utf-8") << "<meta charset=\"utf-8\">" + gbkChinese << gbk;
     QTest::newRow("liantong declared utf-8") << QByteArray("<meta charset=utf-8>\xC1\xAA\xCD\xA8") << utf8;
     QTest::newRow("utf-8 then gbk") << utf8Chinese + gbkChinese + gbkChinese << gbk;
@@ -390,7 +480,42 @@ void TestPageCodec::detectEncoding_data()
     QTest::newRow("long gbk, then more utf-8") << gbkChinese.repeated(6000) + utf8Chinese.repeated(40000) << utf8;
     QTest::newRow("long gbk, then some utf-8") << gbkChinese.repeated(6000) + utf8Chinese.repeated(1000) << gbk;
     QTest::newRow("long utf-8, then some gbk") << utf8Chinese.repeated(40000) + gbkChinese.repeated(6000) << utf8;
+    // Declared GBK, UTF-8 text with GBK text after it: the same answer at any size.
+    const QByteArray declaredGb2312("<meta charset=\"gb2312\">\r\n");
+    for (const auto &[name, size] : {std::pair{"30 KB", 30 * 1024}, std::pair{"2 MB", 2 * 1024 * 1024}}) {
+        const QByteArray utf8Part = utf8Chinese.repeated(size / utf8Chinese.size());
+        QTest::addRow("declared gb2312, %s of utf-8, then gbk", name)
+            << declaredGb2312 + utf8Part + gbkChinese << gbk;
+        QTest::addRow("declared gb2312, %s of utf-8, then gbk, then utf-8", name)
+            << declaredGb2312 + utf8Part + gbkChinese + utf8Part << gbk;
+        QTest::addRow("declared gb2312, %s of utf-8", name) << declaredGb2312 + utf8Part << utf8;
+    }
     QTest::newRow("binary junk") << bytes({0x00, 0x9C, 0xFF, 0x13, 0x88, 0xB0, 0xA1, 0x07, 0xFE, 0x80, 0x81}) << gbk;
+
+    // UTF-16 without a mark: NUL bytes in the high byte of its units.
+    const QString utf16Page = u"<html>\r\n<p>开网页</p>\r\n</html>\r\n"_qs;
+    const QByteArray utf16le = PageCodec::encode(utf16Page, PageEncoding::Utf16LeNoMark);
+    const QByteArray utf16be = PageCodec::encode(utf16Page, PageEncoding::Utf16BeNoMark);
+    QTest::newRow("utf-16le without a mark") << utf16le << PageEncoding::Utf16LeNoMark;
+    QTest::newRow("utf-16be without a mark") << utf16be << PageEncoding::Utf16BeNoMark;
+    QTest::newRow("utf-16le without a mark, one character") << bytes({'a', 0}) << PageEncoding::Utf16LeNoMark;
+    QTest::newRow("utf-16be without a mark, odd byte at the end") << utf16be + 'x' << PageEncoding::Utf16BeNoMark;
+    QTest::newRow("utf-16le without a mark, chinese lines")
+        << PageCodec::encode(u"网页编辑网页编辑网页编辑\n"_qs.repeated(20), PageEncoding::Utf16LeNoMark)
+        << PageEncoding::Utf16LeNoMark;
+    QTest::newRow("utf-16be without a mark, long chinese lines")
+        << PageCodec::encode(u"网页编辑"_qs.repeated(15) + u"\n"_qs + u"网页编辑"_qs.repeated(15), PageEncoding::Utf16BeNoMark)
+        << PageEncoding::Utf16BeNoMark;
+    QTest::newRow("utf-16le without a mark, too few line breaks")
+        << PageCodec::encode(u"网页编辑"_qs.repeated(50) + u"\n"_qs, PageEncoding::Utf16LeNoMark) << gbk;
+    QTest::newRow("utf-8 with nul bytes, one unit in fifteen")
+        << (utf8Chinese + QByteArray("\0", 1)).repeated(2) + QByteArray(" ").repeated(20) << utf8;
+    QTest::newRow("utf-16le, a control unit") << utf16le + bytes({0x01, 0}) << gbk;
+    QTest::newRow("utf-16le, a lone surrogate") << utf16le + bytes({0x3D, 0xD8}) << gbk;
+    QTest::newRow("utf-16le, a nul unit") << utf16le + bytes({0, 0}) << gbk;
+    QTest::newRow("utf-16le behind a declaration") << "<meta charset=gbk>" + utf16le << gbk;
+    QTest::newRow("ascii with a few nul bytes") << QByteArray(1000, 'a') + QByteArray("\0a", 2) << gbk;
+    QTest::newRow("nul bytes in both places") << QByteArray("a\0\0b", 4) << gbk;
 
     QTest::newRow("meta charset") << QByteArray("<meta charset=\"utf-8\">") << utf8;
     QTest::newRow("meta charset upper case") << QByteArray("<META CHARSET=UTF-8>") << utf8;
@@ -424,6 +549,48 @@ void TestPageCodec::detectEncoding()
     QFETCH(QByteArray, bytes);
     QFETCH(PageEncoding, encoding);
     QCOMPARE(detectPageEncoding(bytes), encoding);
+}
+
+void TestPageCodec::shortChinesePagesAreRarelyMisread_data()
+{
+    // GB2312's characters: level one, the common ones, in rows B0 to D7; level two in D8 to F7.
+    // A level-two character of lead D8 to DF and trail A1 to BF is also a valid UTF-8 sequence
+    // that no common character has, so such a page alone reads as UTF-8.
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<double>("worstShare");
+    QTest::newRow("common characters") << 40 << 0.005;
+    QTest::newRow("all characters") << 72 << 0.05;
+}
+
+// Pages of one to eight random GB2312 characters, without a declaration: the share of GBK pages
+// taken for UTF-8 is measured and reported; the same texts in UTF-8 are always UTF-8.
+void TestPageCodec::shortChinesePagesAreRarelyMisread()
+{
+    QFETCH(int, rows);
+    QFETCH(double, worstShare);
+    constexpr int pagesPerLength = 4000;
+    QRandomGenerator random(20261212);
+    for (int length = 1; length <= 8; ++length) {
+        int misread = 0;
+        for (int page = 0; page < pagesPerLength; ++page) {
+            QByteArray gbk;
+            while (gbk.size() < length * 2) {
+                const int lead = 0xB0 + random.bounded(rows);
+                const int trail = 0xA1 + random.bounded(94);
+                if (lead == 0xD7 && trail > 0xF9) // the last common character is D7 F9
+                    continue;
+                gbk += char(lead);
+                gbk += char(trail);
+            }
+            misread += detectPageEncoding(gbk) != PageEncoding::Gbk;
+            const QByteArray utf8 = PageCodec::encode(PageCodec::decode(gbk), PageEncoding::Utf8);
+            QCOMPARE(detectPageEncoding(utf8), PageEncoding::Utf8);
+        }
+        const double share = double(misread) / pagesPerLength;
+        qInfo("%d character(s): %d of %d GBK pages (%.2f %%) read as UTF-8", length, misread,
+              pagesPerLength, share * 100);
+        QVERIFY(share <= worstShare);
+    }
 }
 
 QTEST_MAIN(TestPageCodec)

@@ -1,4 +1,5 @@
 #include "commands/textsearch.h"
+#include "document/pagecodec.h"
 
 #include <QTest>
 
@@ -17,6 +18,10 @@ private slots:
     void isMatchAt();
     void countingInSlicesAgreesWithOnePass_data();
     void countingInSlicesAgreesWithOnePass();
+    void matchesNeverSplitACharacter_data();
+    void matchesNeverSplitACharacter();
+    void replacingAnEscapeKeepsCharactersBesideIt_data();
+    void replacingAnEscapeKeepsCharactersBesideIt();
 };
 
 namespace {
@@ -149,6 +154,72 @@ void TestTextSearch::countingInSlicesAgreesWithOnePass()
         }
         QVERIFY2(counted == count, qPrintable(u"slices of %1"_qs.arg(sliceLength)));
     }
+}
+
+void TestTextSearch::matchesNeverSplitACharacter_data()
+{
+    // 𠂩 is D840 DCA9: its low half is also the escape of the byte A9.
+    const QString escape(QChar(PageCodec::byteEscape(0xA9)));
+    const QString high(QChar(0xD840));
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<QList<qsizetype>>("matches");
+    QTest::newRow("escape beside the character") << u"𠂩"_qs + escape + u"𠂩"_qs << escape
+                                                 << QList<qsizetype>{2};
+    QTest::newRow("escape, no escape in the text") << u"😀𠂩𠂩"_qs << escape << QList<qsizetype>{};
+    QTest::newRow("high half") << u"a𠂩"_qs << high << QList<qsizetype>{};
+    QTest::newRow("the character itself") << u"𠂩"_qs + escape + u"𠂩"_qs << u"𠂩"_qs
+                                          << QList<qsizetype>{0, 3};
+    QTest::newRow("ending in a high half") << u"a𠂩a"_qs << u"a"_qs + high << QList<qsizetype>{};
+    QTest::newRow("starting with a low half") << u"𠂩a"_qs << escape + u"a"_qs << QList<qsizetype>{};
+    QTest::newRow("escape after a character in any case") << u"😀"_qs + escape + escape << escape
+                                                            << QList<qsizetype>{2, 3};
+}
+
+// Finding forwards, backwards, counting and checking one match all keep to whole characters.
+void TestTextSearch::matchesNeverSplitACharacter()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, needle);
+    QFETCH(QList<qsizetype>, matches);
+    for (const SearchOptions options : {anyCase, exactCase}) {
+        QCOMPARE(allMatches(text, needle, options), matches);
+        QCOMPARE(countMatches(text, needle, 0, text.size(), options).matches, matches.size());
+        QCOMPARE(findPreviousMatch(text, needle, text.size(), options), matches.isEmpty() ? -1 : matches.last());
+        for (qsizetype at = 0; at < text.size(); ++at)
+            QCOMPARE(::isMatchAt(text, needle, at, options), matches.contains(at));
+    }
+}
+
+void TestTextSearch::replacingAnEscapeKeepsCharactersBesideIt_data()
+{
+    // In UTF-16 a stray is a whole unit: a low surrogate without its high half, A9 as in 𠂩.
+    QTest::addColumn<PageEncoding>("encoding");
+    QTest::addColumn<QByteArray>("stray");
+    for (const PageEncodingName &encoding : pageEncodingNames) {
+        const QByteArray stray = !isUtf16(encoding.encoding) ? QByteArray("\xA9")
+            : isUtf16BigEndian(encoding.encoding)           ? QByteArray("\xDC\xA9")
+                                                              : QByteArray("\xA9\xDC");
+        QTest::newRow(encoding.name.toLatin1().constData()) << encoding.encoding << stray;
+    }
+}
+
+// A page with one stray between 😀𠂩 and markup: replacing every match of its escapes replaces that
+// stray only, and the characters are saved as they were.
+void TestTextSearch::replacingAnEscapeKeepsCharactersBesideIt()
+{
+    QFETCH(PageEncoding, encoding);
+    QFETCH(QByteArray, stray);
+    QString needle;
+    for (const char byte : stray)
+        needle += QChar(PageCodec::byteEscape(static_cast<unsigned char>(byte)));
+    const QString page = u"<p>😀𠂩"_qs + needle + u"</p>😀𠂩"_qs;
+    QString text = PageCodec::decode(PageCodec::encode(page, encoding), encoding);
+    QCOMPARE(text, page);
+    const QList<qsizetype> starts = allMatches(text, needle, anyCase);
+    QCOMPARE(starts.size(), 1);
+    text.replace(starts.first(), needle.size(), u"x"_qs);
+    QCOMPARE(PageCodec::encode(text, encoding), PageCodec::encode(u"<p>😀𠂩x</p>😀𠂩"_qs, encoding));
 }
 
 QTEST_GUILESS_MAIN(TestTextSearch)

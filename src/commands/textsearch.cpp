@@ -16,6 +16,22 @@ bool standsAlone(QStringView text, qsizetype start, qsizetype length)
         && (end == text.size() || !isWordCharacter(text[end]));
 }
 
+// Whether the text holds a whole character on each side of position at: not between the two
+// halves of a surrogate pair. The page codec's byte escapes are lone low surrogates, so without
+// this an escape would also match the low half of a character such as 𠂩 (D840 DCA9).
+bool isCharacterBoundary(QStringView text, qsizetype at)
+{
+    return at == 0 || at == text.size() || !text[at - 1].isHighSurrogate() || !text[at].isLowSurrogate();
+}
+
+// A match found by plain comparison counts when it splits no character and, for whole words,
+// stands alone.
+bool counts(QStringView text, qsizetype start, qsizetype length, SearchOptions options)
+{
+    return isCharacterBoundary(text, start) && isCharacterBoundary(text, start + length)
+        && (!options.wholeWord || standsAlone(text, start, length));
+}
+
 Qt::CaseSensitivity sensitivity(SearchOptions options)
 {
     return options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
@@ -32,7 +48,7 @@ qsizetype findNextBefore(QStringView text, QStringView needle, qsizetype from, q
         const qsizetype found = window.indexOf(needle, at, sensitivity(options));
         if (found < 0)
             return -1;
-        if (!options.wholeWord || standsAlone(text, found, needle.size()))
+        if (counts(text, found, needle.size(), options))
             return found;
         at = found + 1;
     }
@@ -45,7 +61,7 @@ bool isMatchAt(QStringView text, QStringView needle, qsizetype at, SearchOptions
 {
     return !needle.isEmpty() && at >= 0 && at + needle.size() <= text.size()
         && text.sliced(at, needle.size()).compare(needle, sensitivity(options)) == 0
-        && (!options.wholeWord || standsAlone(text, at, needle.size()));
+        && counts(text, at, needle.size(), options);
 }
 
 qsizetype findNextMatch(QStringView text, QStringView needle, qsizetype from, SearchOptions options)
@@ -62,7 +78,7 @@ qsizetype findPreviousMatch(QStringView text, QStringView needle, qsizetype befo
         const qsizetype found = text.lastIndexOf(needle, at, sensitivity(options));
         if (found < 0)
             return -1;
-        if (!options.wholeWord || standsAlone(text, found, needle.size()))
+        if (counts(text, found, needle.size(), options))
             return found;
         at = found - 1;
     }

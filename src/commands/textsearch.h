@@ -4,7 +4,9 @@
 #include <QStringView>
 
 // Finding a plain piece of text in the page's text. Positions are indexes into the text, which are
-// the editor's cursor positions when the text is the editor's whole text.
+// the editor's cursor positions when the text is the editor's whole text. A match never splits a
+// character: it neither starts nor ends between the halves of a surrogate pair, so a byte escape
+// of the page codec matches only a byte escape.
 struct SearchOptions {
     bool matchCase = false;
     // The match is neither preceded nor followed by a letter, a digit or '_'.

@@ -100,6 +100,10 @@ std::unique_ptr<Tables> buildTables()
     for (std::size_t i = 0; i < characters.size(); ++i)
         packed[i] = inGbk[i] && !takenByGb18030.contains(gbk[i]) ? gbk[i] : gb18030[i];
 
+    // Neither code page has a sequence for a surrogate without its partner. 7F is read as a byte
+    // escape and joins no neighbour, so that is what one is written as.
+    for (char32_t c = 0xD800; c <= 0xDFFF; ++c)
+        tables->encodeBmp[c] = 0x7F;
     // The reading tables are the writing table turned round, so reading gives back exactly what
     // writing produced and nothing else.
     for (std::size_t i = 0; i < characters.size(); ++i) {
@@ -231,10 +235,8 @@ void walkEncoded(QStringView text, Form form, Sink sink)
         } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
             form.character(QChar::surrogateToUcs4(c, text[i + 1].unicode()), sink);
             ++i;
-        } else if (QChar::isSurrogate(c)) {
-            form.character(u'?', sink); // half a character: there is nothing to write for it
         } else {
-            form.character(c, sink);
+            form.character(c, sink); // a surrogate without its partner too: see the header
         }
     }
 }
@@ -247,8 +249,10 @@ auto withForm(PageEncoding encoding, Action action)
     case PageEncoding::Utf8Bom:
         return action(Utf8Form{});
     case PageEncoding::Utf16Le:
+    case PageEncoding::Utf16LeNoMark:
         return action(Utf16Form<ByteOrder::Little>{});
     case PageEncoding::Utf16Be:
+    case PageEncoding::Utf16BeNoMark:
         return action(Utf16Form<ByteOrder::Big>{});
     case PageEncoding::Gbk:
         break;
@@ -425,6 +429,8 @@ QByteArrayView byteOrderMark(PageEncoding encoding)
         return "\xFE\xFF";
     case PageEncoding::Gbk:
     case PageEncoding::Utf8:
+    case PageEncoding::Utf16LeNoMark:
+    case PageEncoding::Utf16BeNoMark:
         break;
     }
     return {};
@@ -433,8 +439,7 @@ QByteArrayView byteOrderMark(PageEncoding encoding)
 QByteArray encode(QStringView text, PageEncoding encoding)
 {
     QByteArray bytes;
-    const bool utf16 = encoding == PageEncoding::Utf16Le || encoding == PageEncoding::Utf16Be;
-    bytes.reserve((utf16 ? text.size() * 2 : text.size() + text.size() / 4) + 16);
+    bytes.reserve((isUtf16(encoding) ? text.size() * 2 : text.size() + text.size() / 4) + 16);
     bytes += byteOrderMark(encoding);
     withForm(encoding, [&](auto form) {
         walkEncoded(text, form, [&bytes](Packed p, int length) {
@@ -464,8 +469,10 @@ QString decode(QByteArrayView bytes, PageEncoding encoding)
     case PageEncoding::Utf8Bom:
         return decodeUtf8(bytes);
     case PageEncoding::Utf16Le:
+    case PageEncoding::Utf16LeNoMark:
         return decodeUtf16<ByteOrder::Little>(bytes);
     case PageEncoding::Utf16Be:
+    case PageEncoding::Utf16BeNoMark:
         return decodeUtf16<ByteOrder::Big>(bytes);
     case PageEncoding::Gbk:
         break;

@@ -20,7 +20,15 @@
 // a character the text widget would not keep as it is (see readsAsBytes) are read as escape
 // characters, one per byte, shown in the editor and written back as that byte. So
 // encode(decode(bytes, e), e) == bytes for any bytes, line breaks aside, in every encoding e, as
-// long as the bytes begin with e's byte-order mark when e has one.
+// long as the bytes begin with e's byte-order mark when e has one. Only a real line break of the
+// encoding is one: in UTF-16 the units 000D and 000A, never a 0D or 0A byte inside another unit.
+//
+// Nothing is ever written as a stand-in such as "?". Reading never gives a surrogate without its
+// partner other than a byte escape; should the text hold one all the same, it is written as bytes
+// that read back as byte escapes, never as a character: in UTF-8 its three-byte form (ED A0 BD for
+// U+D83D), which strict UTF-8 refuses; in UTF-16 its own unit, which reads back as two escapes when
+// the next unit does not complete it; in GBK the byte 7F, which reads as an escape and joins no
+// neighbour.
 namespace PageCodec {
 
 // The bytes a page of this encoding starts with on disk: EF BB BF for UTF-8 BOM, FF FE and FE FF

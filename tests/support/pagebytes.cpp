@@ -2,14 +2,12 @@
 
 QByteArray withCrLfLineBreaks(QByteArrayView bytes, PageEncoding encoding)
 {
-    const bool utf16 = encoding == PageEncoding::Utf16Le || encoding == PageEncoding::Utf16Be;
+    const bool utf16 = isUtf16(encoding);
     const qsizetype unitSize = utf16 ? 2 : 1;
-    const QByteArray cr = encoding == PageEncoding::Utf16Le ? QByteArray("\r\0", 2)
-        : encoding == PageEncoding::Utf16Be                 ? QByteArray("\0\r", 2)
-                                                            : QByteArray("\r");
-    const QByteArray lf = encoding == PageEncoding::Utf16Le ? QByteArray("\n\0", 2)
-        : encoding == PageEncoding::Utf16Be                 ? QByteArray("\0\n", 2)
-                                                            : QByteArray("\n");
+    const QByteArray cr = !utf16 ? QByteArray("\r")
+        : isUtf16BigEndian(encoding) ? QByteArray("\0\r", 2) : QByteArray("\r\0", 2);
+    const QByteArray lf = !utf16 ? QByteArray("\n")
+        : isUtf16BigEndian(encoding) ? QByteArray("\0\n", 2) : QByteArray("\n\0", 2);
     QByteArray result;
     result.reserve(bytes.size() * 2);
     qsizetype i = 0;
