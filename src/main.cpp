@@ -1,4 +1,3 @@
-#include "app/commandline.h"
 #include "app/fonts.h"
 #include "app/mainwindow.h"
 #include "platform/qtplatform.h"
@@ -26,8 +25,8 @@ int main(int argc, char *argv[])
     QtPlatform platform;
     MainWindow window(platform);
     window.show();
-    openPageGivenAtStart(window.documentCommands(), QApplication::arguments());
-    // After the page given at start, so that page is the settled text the copy is measured against.
-    window.keepRecoveryCopies();
+    // A copy left by an editor that did not end normally is offered before the page given at start
+    // is opened, so the user can tell the two texts apart.
+    window.keepRecoveryCopies(QApplication::arguments());
     return QApplication::exec();
 }

@@ -92,6 +92,10 @@ private slots:
     void aNormalStartAsksNothing();
     void aCopyLeftBehindIsOfferedOnce_data();
     void aCopyLeftBehindIsOfferedOnce();
+    void aCopyRemembersThePagesFile_data();
+    void aCopyRemembersThePagesFile();
+    void aPageGivenAtStartWaitsForTheCopy_data();
+    void aPageGivenAtStartWaitsForTheCopy();
     void aLiveEditorsCopyIsLeftAlone();
     void aLockWithoutACopyIsCleared();
     void aDamagedCopyIsSetAside();
@@ -106,7 +110,7 @@ private slots:
     void stateFolderFollowsXdg();
 
 private:
-    MainWindow &startEditor();
+    MainWindow &startEditor(const QStringList &arguments = {});
     QStringList filesInFolder() const;
     QString folder() const { return m_state->filePath(u"recovery"_qs); }
 
@@ -130,11 +134,11 @@ void TestRecoveryCopy::cleanup()
     delete m_state;
 }
 
-MainWindow &TestRecoveryCopy::startEditor()
+MainWindow &TestRecoveryCopy::startEditor(const QStringList &arguments)
 {
     m_window = new MainWindow(*m_platform);
     m_window->show();
-    m_window->keepRecoveryCopies(folder());
+    m_window->keepRecoveryCopies(folder(), arguments);
     QCoreApplication::processEvents(); // the offer of a copy left behind
     return *m_window;
 }
@@ -330,6 +334,87 @@ void TestRecoveryCopy::aCopyLeftBehindIsOfferedOnce()
         QCOMPARE(filesInFolder(), QStringList());
     }
     QCOMPARE(m_platform->questions.size(), 1);
+}
+
+void TestRecoveryCopy::aCopyRemembersThePagesFile_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("folderGone");
+    QTest::newRow("a page") << u"首页 page.asp"_qs << false;
+    QTest::newRow("a name with a line break") << u"two\nlines.html"_qs << false;
+    QTest::newRow("a folder no longer there") << u"page.html"_qs << true;
+}
+
+// The copy names the page it was taken from; after 是 the page is back with its file, so Ctrl+S
+// writes there, or says why it cannot and asks for a name.
+void TestRecoveryCopy::aCopyRemembersThePagesFile()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, folderGone);
+    const QString site = m_state->filePath(u"site"_qs);
+    const QString page = site + u'/' + fileName;
+    const QByteArray bytes = recoveryFileBytes(u"<p>lost</p>"_qs, PageEncoding::Utf8, page);
+    QCOMPARE(parseRecoveryFile(bytes)->filePath, page);
+    if (!folderGone)
+        QVERIFY(QDir().mkpath(site));
+    QVERIFY(QDir().mkpath(folder()));
+    QVERIFY(writeFile(folder() + u"/999999-old.page"_qs, bytes));
+
+    m_platform->answers = {Answer::Yes};
+    MainWindow &window = startEditor();
+    QCOMPARE(m_platform->questions.size(), 1);
+    const QString question = m_platform->questions[0].text;
+    QVERIFY2(question.contains(u"“%1”"_qs.arg(page)), qPrintable(question));
+    // The time never breaks across lines.
+    const QString time = question.section(u"最后记下于 "_qs, 1).section(u'）', 0, 0);
+    QCOMPARE(time.size(), 19 + 2);
+    QVERIFY(!time.contains(u' '));
+    QCOMPARE(window.page().filePath(), page);
+    QVERIFY(window.page().isModified());
+    QVERIFY(window.windowTitle().startsWith(u'*'));
+
+    m_platform->files = {m_state->filePath(u"chosen.html"_qs)};
+    window.commands().run(Command::saveToPageFile);
+    if (folderGone) {
+        QCOMPARE(m_platform->errors.size(), 1);
+        QVERIFY(m_platform->errors[0].text.contains(page));
+        QCOMPARE(readFile(m_state->filePath(u"chosen.html"_qs)), QByteArray("<p>lost</p>"));
+    } else {
+        QVERIFY(m_platform->fileRequests.isEmpty());
+        QCOMPARE(readFile(page), QByteArray("<p>lost</p>"));
+    }
+}
+
+void TestRecoveryCopy::aPageGivenAtStartWaitsForTheCopy_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("copy taken back") << Answer::Yes;
+    QTest::newRow("copy deleted") << Answer::No;
+}
+
+void TestRecoveryCopy::aPageGivenAtStartWaitsForTheCopy()
+{
+    QFETCH(Answer, answer);
+    const QString given = m_state->filePath(u"given.html"_qs);
+    QVERIFY(writeFile(given, "<p>given</p>"));
+    QVERIFY(QDir().mkpath(folder()));
+    QVERIFY(writeFile(folder() + u"/999999-old.page"_qs,
+                      recoveryFileBytes(u"<p>lost</p>"_qs, PageEncoding::Gbk)));
+    m_platform->answers = {answer};
+    MainWindow &window = startEditor({u"yanzhou"_qs, given});
+    QCOMPARE(m_platform->questions.size(), 1);
+    QVERIFY(m_platform->questions[0].text.contains(u"一个新页面"_qs));
+    if (answer == Answer::Yes) {
+        QCOMPARE(window.editor().plainText(), u"<p>lost</p>"_qs);
+        // The user is told the page given was not opened and is untouched.
+        QCOMPARE(m_platform->errors.size(), 1);
+        QVERIFY(m_platform->errors[0].text.contains(QDir::toNativeSeparators(given)));
+    } else {
+        QCOMPARE(window.editor().plainText(), u"<p>given</p>"_qs);
+        QCOMPARE(window.page().filePath(), given);
+        QVERIFY(m_platform->errors.isEmpty());
+    }
+    QCOMPARE(readFile(given), QByteArray("<p>given</p>"));
 }
 
 void TestRecoveryCopy::aLiveEditorsCopyIsLeftAlone()

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/commandline.h"
 #include "app/layout.h"
 #include "app/menutree.h"
 #include "app/windowcaption.h"
@@ -177,15 +178,28 @@ void MainWindow::applyLayout()
     m_referencePanel->setListHeight(placed.referenceListHeight);
 }
 
-void MainWindow::keepRecoveryCopies()
+void MainWindow::keepRecoveryCopies(const QStringList &arguments)
 {
-    keepRecoveryCopies(defaultRecoveryFolder());
+    keepRecoveryCopies(defaultRecoveryFolder(), arguments);
 }
 
-void MainWindow::keepRecoveryCopies(const QString &folder)
+void MainWindow::keepRecoveryCopies(const QString &folder, const QStringList &arguments)
 {
     m_recoveryCopy = new RecoveryCopy(*m_page, m_platform, folder, this);
-    QTimer::singleShot(0, m_recoveryCopy, &RecoveryCopy::offerLeftCopy);
+    QTimer::singleShot(0, this, [this, arguments] {
+        const bool recovered = m_recoveryCopy->offerLeftCopy();
+        if (arguments.size() < 2)
+            return;
+        if (!recovered) {
+            openPageGivenAtStart(*m_document, arguments);
+            return;
+        }
+        // The text taken back is in the window; the page named at start waits on disk, untouched.
+        m_platform.reportError(u"恢复未保存的文本"_qs,
+                               u"窗口中是恢复的文本，没有打开启动时给出的“%1”；这个文件没有改动，"
+                               u"处理完恢复的文本后可以再打开它。"_qs
+                                   .arg(QDir::toNativeSeparators(arguments.at(1))));
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -4,6 +4,7 @@
 #include "router/commandrouter.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <memory>
 
@@ -46,8 +47,10 @@ public:
     // From now on keeps a recovery copy of unsaved text in folder (by default the one in the
     // user's state folder), and once the window is on screen offers the text an editor that did
     // not end normally left there.
-    void keepRecoveryCopies();
-    void keepRecoveryCopies(const QString &folder);
+    void keepRecoveryCopies(const QStringList &arguments = {});
+    // A page named in arguments (the program's, the program itself first) is opened once a copy
+    // left behind was offered, unless the user took that text back.
+    void keepRecoveryCopies(const QString &folder, const QStringList &arguments = {});
     RecoveryCopy *recoveryCopy() const { return m_recoveryCopy; }
 
 protected:

@@ -110,12 +110,12 @@ void Page::markSaved(const QString &filePath)
     emit settled();
 }
 
-void Page::restore(const QString &text, PageEncoding encoding)
+void Page::restore(const QString &text, PageEncoding encoding, const QString &filePath)
 {
     const Replacing replacing(*this);
     const FileState before = fileState();
     replaceText(text, encoding);
-    m_filePath.clear();
+    m_filePath = filePath.isEmpty() ? QString() : QFileInfo(filePath).absoluteFilePath();
     m_document.setModified(true);
     announceFileChange(before);
 }

@@ -58,9 +58,9 @@ public:
     void settle();
     // The text was written to path: the page now belongs to that file and has no unsaved changes.
     void markSaved(const QString &filePath);
-    // The page becomes text that belongs to no file and has changes not yet saved, as text given
-    // back after a crash does.
-    void restore(const QString &text, PageEncoding encoding);
+    // The page becomes text of the file at filePath (or of no file) with changes not yet saved, as
+    // text given back after a crash does.
+    void restore(const QString &text, PageEncoding encoding, const QString &filePath = {});
 
 signals:
     // The text changed; a change of format alone never raises it.

@@ -173,11 +173,14 @@ std::vector<LeftCopy> findLeftCopies(const PrivateFolder &privateFolder, const Q
 
 } // namespace
 
-QByteArray recoveryFileBytes(QStringView text, PageEncoding encoding)
+QByteArray recoveryFileBytes(QStringView text, PageEncoding encoding, const QString &filePath)
 {
     QByteArray bytes = magicLine.toByteArray() + '\n';
     bytes += "pid " + QByteArray::number(QCoreApplication::applicationPid()) + '\n';
     bytes += "encoding " + pageEncodingName(encoding).toLatin1() + '\n';
+    // The name's own bytes, percent-encoded: any byte a file name may hold stays on one line.
+    if (!filePath.isEmpty())
+        bytes += "file " + QFile::encodeName(filePath).toPercentEncoding() + '\n';
     bytes += "units " + QByteArray::number(text.size()) + "\n\n";
     const qsizetype headerSize = bytes.size();
     bytes.resize(headerSize + text.size() * 2);
@@ -215,6 +218,8 @@ std::optional<RecoveredPage> parseRecoveryFile(const QByteArray &bytes)
             }
         } else if (key == "units") {
             units = value.toLongLong();
+        } else if (key == "file") {
+            page.filePath = QFile::decodeName(QByteArray::fromPercentEncoding(value));
         }
     }
     const qsizetype bodyStart = headerEnd + 2;
@@ -266,14 +271,14 @@ struct RecoveryCopy::Writer {
 
     // Writes the copy, or removes it when the text is the settled one; what to tell the user on
     // failure.
-    std::optional<QString> update(const QString &text, PageEncoding encoding)
+    std::optional<QString> update(const QString &text, PageEncoding encoding, const QString &filePath)
     {
-        std::optional<QString> failure = writeCopy(text, encoding);
+        std::optional<QString> failure = writeCopy(text, encoding, filePath);
         lastWriteFailed = failure.has_value();
         return failure;
     }
 
-    std::optional<QString> writeCopy(const QString &text, PageEncoding encoding)
+    std::optional<QString> writeCopy(const QString &text, PageEncoding encoding, const QString &filePath)
     {
         lastDigest = digestOf(text);
         if (lastDigest == settledDigest) {
@@ -298,7 +303,7 @@ struct RecoveryCopy::Writer {
             if (lockFd < 0)
                 return failureMessage(systemErrorReason(errno));
         }
-        const FileOutcome written = folder.replaceFile(pageName, recoveryFileBytes(text, encoding));
+        const FileOutcome written = folder.replaceFile(pageName, recoveryFileBytes(text, encoding, filePath));
         if (!written.ok)
             return failureMessage(written.error);
         return std::nullopt;
@@ -400,8 +405,8 @@ void RecoveryCopy::writeNow()
     m_quietTimer.stop();
     if (m_discarded || m_switchedOff)
         return;
-    m_pool.start([this, raw = takeText(), encoding = m_page.encoding()] {
-        const std::optional<QString> failure = m_writer->update(raw, encoding);
+    m_pool.start([this, raw = takeText(), encoding = m_page.encoding(), file = m_page.filePath()] {
+        const std::optional<QString> failure = m_writer->update(raw, encoding, file);
         giveBackTextMemory(raw.size());
         if (failure) {
             QMetaObject::invokeMethod(this, [this, failure] { reportWriteFailure(*failure); },
@@ -426,7 +431,7 @@ void RecoveryCopy::reportWriteFailure(const QString &message)
     m_platform.reportError(u"恢复副本"_qs, message);
 }
 
-void RecoveryCopy::offerLeftCopy()
+bool RecoveryCopy::offerLeftCopy()
 {
     QString why;
     bool notPrivate = false;
@@ -437,10 +442,10 @@ void RecoveryCopy::offerLeftCopy()
         m_quietTimer.stop();
         m_pool.start([this] { m_writer->switchedOff = true; });
         reportWriteFailure(notPrivateMessage(m_folder, why));
-        return;
+        return false;
     }
     if (!folder.isOpen())
-        return;
+        return false;
     offerUnfinishedSaves(folder, m_platform);
     std::vector<LeftCopy> left = findLeftCopies(folder, m_name);
     // Newest first: a damaged copy gives way to the newest one that can still be read.
@@ -478,16 +483,22 @@ void RecoveryCopy::offerLeftCopy()
     if (!damaged.isEmpty())
         m_platform.reportError(u"恢复副本"_qs, damaged.join(u'\n'));
     if (!page)
-        return;
+        return false;
 
-    const QString question = u"编辑器上次没有正常关闭，留下了没有保存的文本（最后记下于 %1）。\n"
-                             u"是否恢复这些文本？选“否”将删除它们。"_qs
-                                 .arg(offered->modified.toString(u"yyyy-MM-dd HH:mm:ss"_qs));
+    // The time stays on one line: no break after its hyphens or at its blank.
+    const QString time = offered->modified.toString(u"yyyy-MM-dd HH:mm:ss"_qs)
+                             .replace(u'-', u"-\u2060"_qs)
+                             .replace(u' ', QChar::Nbsp);
+    const QString whose = page->filePath.isEmpty()
+        ? u"一个新页面"_qs
+        : u"“%1”"_qs.arg(QDir::toNativeSeparators(page->filePath));
+    const QString question = u"编辑器上次没有正常关闭，留下了%1没有保存的文本（最后记下于 %2）。\n"
+                             u"是否恢复这些文本？选“否”将删除它们。"_qs.arg(whose, time);
     if (m_platform.askYesNo(u"恢复未保存的文本"_qs, question) != Answer::Yes) {
         removeLeftCopy(*offered);
-        return;
+        return false;
     }
-    m_page.restore(page->text, page->encoding);
+    m_page.restore(page->text, page->encoding, page->filePath);
     // This editor's own copy takes over before the old one goes, so a crash in between loses nothing.
     writeNow();
     m_pool.start([this, offered = *offered] {
@@ -496,4 +507,5 @@ void RecoveryCopy::offerLeftCopy()
         else if (offered.lockFd >= 0)
             ::close(offered.lockFd);
     });
+    return true;
 }

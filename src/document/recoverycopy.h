@@ -19,12 +19,14 @@ class Platform;
 struct RecoveredPage {
     QString text;
     PageEncoding encoding = PageEncoding::Gbk;
+    // The page's file when the copy was taken; empty for a page that had none.
+    QString filePath;
 };
 
 // A copy file's bytes: a short ASCII header, then the text as UTF-16 little-endian code units, so
 // that byte escapes (lone surrogates) come back exactly. Line and paragraph separators, the text
 // widget's line breaks, are written as '\n'.
-QByteArray recoveryFileBytes(QStringView text, PageEncoding encoding);
+QByteArray recoveryFileBytes(QStringView text, PageEncoding encoding, const QString &filePath = {});
 std::optional<RecoveredPage> parseRecoveryFile(const QByteArray &bytes);
 
 // The folder for recovery copies under the user's state folder ($XDG_STATE_HOME, by default
@@ -55,7 +57,8 @@ public:
     // bytes are kept in the same folder as the copies. Then looks for copies that editors no
     // longer running left behind and offers the newest that can be read once: 是 makes its text the
     // page, as unsaved text, 否 deletes it. The others wait for later starts.
-    void offerLeftCopy();
+    // True when the user took the text back.
+    bool offerLeftCopy();
     // The user threw the text away: the copy goes and no new one is written.
     void discard();
     // Takes the copy of the text now instead of after the pause; the writing happens elsewhere.
