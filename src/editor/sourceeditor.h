@@ -1,10 +1,13 @@
 #pragma once
 
 #include "editor/fontrecord.h"
+#include "editor/markupcolours.h"
 
 #include <QPlainTextEdit>
 
 #include <cstdint>
+
+class EditorView;
 
 // The one control that holds the document. Its boundary speaks CR LF: texts given to it may break
 // lines with CR LF, a lone CR or a lone LF, and getAllText() returns CR LF line breaks. Inside,
@@ -38,6 +41,20 @@ public:
     // True while setSelectionFormat runs: the document then reports changes of format only.
     bool isChangingFormatOnly() const { return m_changingFormatOnly; }
 
+    // The view beside the text: coloured markup, line numbers, the partner of the tag at the caret.
+    void setMarkupLanguage(MarkupLanguage language);
+    MarkupLanguage markupLanguage() const;
+    // Puts the caret on the partner of the tag or bracket at the caret; false when there is none.
+    bool jumpToMatchingPartner();
+    // The caret's line and column from 1; a character is one column, whatever its width.
+    int caretLine() const;
+    int caretColumn() const;
+    // The caret to the start of the line, shown; past the end is the last line.
+    void goToLine(int line);
+    int lineNumberMarginWidth() const;
+    // Switches the view's additions off; for measuring what they cost.
+    void setViewAdditionsEnabled(bool enabled);
+
     // Any CR LF, lone CR or lone LF becomes '\n'.
     static QString withUnixLineBreaks(QString text);
 
@@ -60,6 +77,8 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    friend class EditorView;
+    EditorView *m_view = nullptr;
     QColor m_designBackground;
     bool m_changingFormatOnly = false;
 };
