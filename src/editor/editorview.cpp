@@ -587,10 +587,11 @@ bool EditorView::shiftLines(bool inwards)
     QTextDocument &document = *m_editor.document();
     const QTextBlock first = document.findBlock(selection.selectionStart());
     QTextBlock last = document.findBlock(selection.selectionEnd());
-    if (last != first && selection.selectionEnd() == last.position())
-        last = last.previous();
     if (!inwards && first == last)
         return false;
+    // A selection that ends where a line starts leaves that line alone.
+    if (last != first && selection.selectionEnd() == last.position())
+        last = last.previous();
     QTextCursor edit(&document);
     edit.beginEditBlock();
     for (QTextBlock b = first;; b = b.next()) {
