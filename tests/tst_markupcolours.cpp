@@ -4,6 +4,7 @@
 #include "editor/viewpalette.h"
 
 #include <QSignalSpy>
+#include <QPlainTextDocumentLayout>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -73,6 +74,7 @@ private slots:
     void aChosenColourTurnsColoursOff();
     void typingRecoloursTheLinesBelow();
     void aLargePageIsColouredFromWhereItIsShown();
+    void anotherDocumentIsColouredFromItsOwnStart();
     void badInputIsColouredAsFarAsItCanBe_data();
     void badInputIsColouredAsFarAsItCanBe();
 };
@@ -317,6 +319,23 @@ void TestMarkupColours::aLargePageIsColouredFromWhereItIsShown()
     };
     QTRY_COMPARE_WITH_TIMEOUT(lastLineTag(), ColourClass::TagName, 60000);
     QCOMPARE(editor.getAllText(), QString(page).replace(u"\n"_qs, u"\r\n"_qs));
+}
+
+void TestMarkupColours::anotherDocumentIsColouredFromItsOwnStart()
+{
+    ShownEditor shown(u"<!-- open\nstill open"_qs);
+    QCOMPARE(shown.colourAt(1, 0), ColourClass::Comment);
+    QTextDocument other;
+    other.setDocumentLayout(new QPlainTextDocumentLayout(&other));
+    other.setPlainText(u"<p>\n<b>"_qs);
+    shown.editor.setDocument(&other);
+    shown.settle();
+    QCOMPARE(shown.colourAt(1, 1), ColourClass::TagName);
+    QTest::keyClick(&shown.editor, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(&shown.editor, u" <!--"_qs);
+    shown.settle();
+    QCOMPARE(shown.colourAt(1, 5), ColourClass::Comment);
+    shown.editor.setDocument(nullptr);
 }
 
 void TestMarkupColours::badInputIsColouredAsFarAsItCanBe_data()

@@ -109,7 +109,6 @@ EditorView::EditorView(SourceEditor &editor)
     m_idle.setSingleShot(true);
     m_idle.setInterval(0);
     connect(&m_idle, &QTimer::timeout, this, &EditorView::idleSlice);
-    connect(editor.document(), &QTextDocument::contentsChange, this, &EditorView::contentsChange);
     connect(&editor, &QPlainTextEdit::blockCountChanged, this, &EditorView::updateMargin);
     connect(&editor, &QPlainTextEdit::updateRequest, this, [this](const QRect &rect, int dy) {
         if (dy)
@@ -120,9 +119,23 @@ EditorView::EditorView(SourceEditor &editor)
     connect(&editor, &QPlainTextEdit::cursorPositionChanged, this, &EditorView::updateMatch);
     editor.installEventFilter(this);
     editor.viewport()->installEventFilter(this);
-    m_blockCount = editor.document()->blockCount();
+    followDocument();
     updatePalette();
+}
+
+void EditorView::followDocument()
+{
+    QTextDocument *document = m_editor.document();
+    if (document == m_document)
+        return;
+    disconnect(m_contentsChange);
+    m_document = document;
+    m_contentsChange =
+        connect(document, &QTextDocument::contentsChange, this, &EditorView::contentsChange);
+    m_blockCount = document->blockCount();
+    forgetStates();
     updateMargin();
+    updateMatch();
 }
 
 void EditorView::setLanguage(MarkupLanguage language)
@@ -162,6 +175,7 @@ void EditorView::setEnabled(bool enabled)
 bool EditorView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_editor.viewport() && event->type() == QEvent::Paint) {
+        followDocument();
         colourVisibleBlocks();
         if (m_match) {
             QPainter painter(m_editor.viewport());
@@ -264,6 +278,7 @@ void EditorView::advanceTo(int blockNumber)
 
 void EditorView::idleSlice()
 {
+    followDocument();
     if (!active())
         return;
     const int before = m_validTo;
@@ -547,6 +562,7 @@ void EditorView::paintMarks(QPainter &painter)
 
 bool EditorView::handleKey(QKeyEvent *event)
 {
+    followDocument();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     switch (event->key()) {
     case Qt::Key_Return:

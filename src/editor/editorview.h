@@ -5,6 +5,7 @@
 #include "editor/viewpalette.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTextCharFormat>
 #include <QTimer>
 
@@ -53,6 +54,9 @@ protected:
 private:
     SourceEditor &m_editor;
     QWidget *m_margin;
+    // The document whose lines the states and colours belong to; the editor may be given another.
+    QPointer<QTextDocument> m_document;
+    QMetaObject::Connection m_contentsChange;
     MarkupLanguage m_language = MarkupLanguage::HtmlWithAsp;
     bool m_enabled = true;
     bool m_coloursShown = true;
@@ -73,6 +77,7 @@ private:
     std::optional<MatchedPair> m_match; // positions in the document
 
     bool active() const { return m_enabled && m_coloursShown; }
+    void followDocument();
     void contentsChange(int position, int removed, int added);
     int stateBefore(const QTextBlock &block) const;
     bool advanceOne(QTextBlock &block);
