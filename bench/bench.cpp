@@ -1,12 +1,13 @@
 // Measures what a user waits for: start-up, opening and saving large pages (GBK, and the same text
 // as UTF-8), deciding a page's encoding, typing and inserting in a large page, finding and
-// replacing in it, what the coloured view costs, and the memory a large page takes. Runs the real main window headless.
+// replacing in it, what the coloured view costs, and the memory a large page takes. Runs the real
+// main window headless.
 //
-//   yanzhoubench [--quick]
+//   yanzhoubench [--quick] [--view]
 //
 // Prints min / median / max over several runs of each figure, then, for comparison, what the bare
 // text widget costs for the same 10 MB page. The modes --open-breakdown PAGE and --profile-probe
-// PAGE run one part alone, the second for a profiler.
+// PAGE run one part alone, the second for a profiler; --view measures only the coloured view.
 
 #include "app/commandline.h"
 #include "app/fonts.h"
@@ -410,19 +411,29 @@ void measureView(BenchWindow &bench, const QString &page, int runs)
     print(toEnd);
     print(toEndTurn);
 
-    Figures pageDown{u"page down in 10 MB, painted"_qs, {}};
-    bench.open(page);
-    editor.setFocus();
-    editor.moveCursor(QTextCursor::Start);
-    waitUntilIdle(window);
-    for (int i = 0; i < 100; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        QTest::keyClick(&editor, Qt::Key_PageDown);
-        editor.viewport()->repaint();
-        pageDown.values.push_back(elapsedMs(timer));
+    for (const bool on : {true, false}) {
+        const QString state = on ? u"on"_qs : u"off"_qs;
+        editor.setViewAdditionsEnabled(on);
+        bench.open(page);
+        placeCaretInTheMiddle(editor);
+        Figures typing{u"type one character in 10 MB, additions "_qs + state, {}};
+        for (int i = 0; i < 200; ++i)
+            typing.values.push_back(typeOneCharacter(editor));
+        print(typing);
+
+        Figures pageDown{u"page down in 10 MB, painted, additions "_qs + state, {}};
+        editor.moveCursor(QTextCursor::Start);
+        waitUntilIdle(window);
+        for (int i = 0; i < 100; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            QTest::keyClick(&editor, Qt::Key_PageDown);
+            editor.viewport()->repaint();
+            pageDown.values.push_back(elapsedMs(timer));
+        }
+        print(pageDown);
     }
-    print(pageDown);
+    editor.setViewAdditionsEnabled(true);
 }
 
 Figures measureStartup(const QString &program, int runs, const QString &page = QString())
@@ -464,6 +475,16 @@ int main(int argc, char *argv[])
     const bool quick = args.contains(u"--quick"_qs);
     const int runs = quick ? 3 : 7;
     QTemporaryDir folder;
+    if (args.contains(u"--view"_qs)) {
+        const QString page = folder.filePath(u"page10.html"_qs);
+        QFile file(page);
+        file.open(QIODevice::WriteOnly);
+        file.write(generatedPage(10 * 1024 * 1024));
+        file.close();
+        BenchWindow bench;
+        measureView(bench, page, runs);
+        return 0;
+    }
 
     print(measureStartup(QCoreApplication::applicationFilePath(), runs * 2));
 

@@ -75,6 +75,7 @@ private slots:
     void typingRecoloursTheLinesBelow();
     void aLargePageIsColouredFromWhereItIsShown();
     void anotherDocumentIsColouredFromItsOwnStart();
+    void editsWhileColouringKeepTheChainRight();
     void badInputIsColouredAsFarAsItCanBe_data();
     void badInputIsColouredAsFarAsItCanBe();
 };
@@ -336,6 +337,32 @@ void TestMarkupColours::anotherDocumentIsColouredFromItsOwnStart()
     shown.settle();
     QCOMPARE(shown.colourAt(1, 5), ColourClass::Comment);
     shown.editor.setDocument(nullptr);
+}
+
+void TestMarkupColours::editsWhileColouringKeepTheChainRight()
+{
+    const QString line = u"<p class=\"item\">text</p>\n"_qs;
+    ShownEditor shown(line.repeated(20000) + u"<b>"_qs);
+    const int last = shown.editor.document()->blockCount() - 1;
+    // Edits in two places, far apart, before the colouring has come back to either.
+    QTextCursor at(shown.editor.document());
+    at.setPosition(shown.editor.document()->findBlockByNumber(15000).position());
+    at.insertText(u"<!--"_qs);
+    at.setPosition(shown.editor.document()->findBlockByNumber(5000).position());
+    at.insertText(u"<x "_qs);
+    QTextCursor end = shown.editor.textCursor();
+    end.movePosition(QTextCursor::End);
+    shown.editor.setTextCursor(end);
+    const auto lastLineStart = [&shown, last] {
+        shown.editor.viewport()->repaint();
+        return shown.colourAt(last, 1);
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(lastLineStart(), ColourClass::Comment, 60000);
+    // Closing the comment again brings the tags back below it.
+    at.setPosition(shown.editor.document()->findBlockByNumber(15000).position() + 4);
+    at.insertText(u"-->"_qs);
+    QTRY_COMPARE_WITH_TIMEOUT(lastLineStart(), ColourClass::TagName, 60000);
+    QCOMPARE(shown.colourAt(5000, 4), ColourClass::AttributeName);
 }
 
 void TestMarkupColours::badInputIsColouredAsFarAsItCanBe_data()

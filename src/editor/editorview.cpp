@@ -215,11 +215,16 @@ void EditorView::contentsChange(int position, int, int added)
         if (b == last)
             break;
     }
+    // Lines known past the edit stay known, unless the edit lies among them before the chain
+    // has joined them again: the chain must not jump over it.
     const int oldLastNumber = lastNumber - delta;
-    m_knownTo = m_knownTo > oldLastNumber ? m_knownTo + delta : firstNumber;
-    if (m_dirtyHigh > oldLastNumber)
-        m_dirtyHigh += delta;
-    m_dirtyHigh = std::max(m_dirtyHigh, lastNumber);
+    if (firstNumber > m_validTo || m_knownTo <= oldLastNumber)
+        m_knownTo = std::min(m_knownTo, firstNumber);
+    else
+        m_knownTo += delta;
+    // A chain that had not yet joined the known lines leaves them unsure from where it stopped.
+    if (m_chainBroken && firstNumber < m_validTo)
+        m_knownTo = std::min(m_knownTo, m_validTo > oldLastNumber ? m_validTo + delta : firstNumber);
     m_validTo = std::min(m_validTo, firstNumber);
     m_knownTo = std::clamp(m_knownTo, m_validTo, count);
     if (!active())
@@ -250,7 +255,8 @@ bool EditorView::advanceOne(QTextBlock &block)
 {
     const int old = block.userState();
     const int end = colourLine(m_language, block.text(), stateBefore(block), nullptr);
-    const bool changed = old < 0 || old >> 1 != end || block.blockNumber() <= m_dirtyHigh;
+    const bool changed = old < 0 || old >> 1 != end;
+    m_chainBroken = changed;
     block.setUserState(end << 1 | (old >= 0 ? old & formattedBit : 0));
     ++m_validTo;
     if (changed) {
@@ -259,7 +265,6 @@ bool EditorView::advanceOne(QTextBlock &block)
             next.setUserState(next.userState() & ~formattedBit);
     } else if (m_knownTo > m_validTo) {
         m_validTo = m_knownTo;
-        m_dirtyHigh = -1;
         return true;
     }
     m_knownTo = std::max(m_knownTo, m_validTo);
@@ -394,7 +399,7 @@ void EditorView::forgetStates()
     for (QTextBlock b = m_editor.document()->begin(); b.isValid(); b = b.next())
         b.setUserState(-1);
     m_validTo = m_knownTo = 0;
-    m_dirtyHigh = -1;
+    m_chainBroken = false;
 }
 
 void EditorView::updatePalette()

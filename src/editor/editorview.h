@@ -67,10 +67,11 @@ private:
     QTimer m_idle;
 
     // Lines before m_validTo have states worked out from the top of the page. Between it and
-    // m_knownTo they were, and still are unless an edit at or before m_dirtyHigh broke the chain.
+    // m_knownTo they were before an edit; once the chain meets a line whose end state is what it
+    // was, the rest up to m_knownTo holds again.
     int m_validTo = 0;
     int m_knownTo = 0;
-    int m_dirtyHigh = -1;
+    bool m_chainBroken = false; // the last line worked out ended otherwise than before
     int m_blockCount = 1;
     std::vector<ColourSpan> m_spans;
 

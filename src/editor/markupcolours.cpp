@@ -136,11 +136,6 @@ private:
     qsizetype size() const { return m_s.size(); }
     QChar ch(qsizetype k) const { return k < m_s.size() ? m_s[k] : QChar(); }
     bool at(QStringView text) const { return m_s.sliced(m_i).startsWith(text); }
-    bool atFolded(QStringView text) const
-    {
-        return m_s.sliced(m_i).startsWith(text, Qt::CaseInsensitive);
-    }
-
     void mark(qsizetype from, qsizetype to, ColourClass colour)
     {
         if (!m_spans || to <= from)
