@@ -70,6 +70,7 @@ private slots:
     void colourClasses();
     void contrastWithEveryBackground_data();
     void contrastWithEveryBackground();
+    void coloursReachTheScreen();
     void coloursLeaveTheTextAlone();
     void aChosenColourTurnsColoursOff();
     void typingRecoloursTheLinesBelow();
@@ -222,6 +223,31 @@ void TestMarkupColours::contrastWithEveryBackground()
     }
 }
 
+void TestMarkupColours::coloursReachTheScreen()
+{
+    ShownEditor shown(u"<table><table><table><table><table><table><table>\nplain"_qs);
+    const QColor tagColour = paletteForBackground(QColor(255, 168, 255))[std::size_t(ColourClass::TagName)];
+    const auto hasColour = [](const QImage &image, const QColor &colour) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) == colour)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(hasColour(shown.editor.viewport()->grab().toImage(), tagColour));
+    // Typing into the line keeps it on screen, coloured.
+    shown.editor.setFocus();
+    QTest::keyClick(&shown.editor, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(&shown.editor, u"<b>"_qs);
+    QTest::keyClick(&shown.editor, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(&shown.editor, u"<i>"_qs);
+    shown.settle();
+    QVERIFY(hasColour(shown.editor.viewport()->grab().toImage(), tagColour));
+    QCOMPARE(shown.editor.document()->firstBlock().layout()->lineCount(), 1);
+}
+
 void TestMarkupColours::coloursLeaveTheTextAlone()
 {
     const QString page = u"<%@ Language=VBScript %>\n<p class=\"a\">&nbsp;\u4E2D\n<style>p{}</style>"_qs;
@@ -362,6 +388,8 @@ void TestMarkupColours::editsWhileColouringKeepTheChainRight()
     at.setPosition(shown.editor.document()->findBlockByNumber(15000).position() + 4);
     at.insertText(u"-->"_qs);
     QTRY_COMPARE_WITH_TIMEOUT(lastLineStart(), ColourClass::TagName, 60000);
+    shown.editor.goToLine(5001);
+    shown.settle();
     QCOMPARE(shown.colourAt(5000, 4), ColourClass::AttributeName);
 }
 

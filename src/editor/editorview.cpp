@@ -326,20 +326,14 @@ void EditorView::colourVisibleBlocks()
         }
     }
     advanceTo(last.blockNumber() + 1);
-    int from = -1;
-    int to = -1;
+    // The widget lays out a line whose formats changed when it next measures it, which the
+    // painting that follows does.
     for (QTextBlock b = first;; b = b.next()) {
-        if (!formatted(b.userState())) {
+        if (!formatted(b.userState()))
             formatBlock(b);
-            if (from < 0)
-                from = b.position();
-            to = b.position() + b.length();
-        }
         if (b == last)
             break;
     }
-    if (from >= 0)
-        markDirty(from, to);
     if (m_validTo < document.blockCount())
         m_idle.start();
 }
@@ -367,7 +361,8 @@ void EditorView::formatBlock(QTextBlock &block)
     block.setUserState(end << 1 | formattedBit);
 }
 
-// The widget lays out again what changed colour; nobody else hears of it as a change of text.
+// The widget lays out again what lost its colours at once; nobody else hears of it as a change
+// of text.
 void EditorView::markDirty(int from, int to)
 {
     m_ownChange = true;
