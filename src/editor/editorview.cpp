@@ -110,11 +110,16 @@ EditorView::EditorView(SourceEditor &editor)
     m_idle.setInterval(0);
     connect(&m_idle, &QTimer::timeout, this, &EditorView::idleSlice);
     connect(&editor, &QPlainTextEdit::blockCountChanged, this, &EditorView::updateMargin);
-    connect(&editor, &QPlainTextEdit::updateRequest, this, [this](const QRect &rect, int dy) {
+    connect(&editor, &QPlainTextEdit::updateRequest, this, [this](const QRect &, int dy) {
+        // The numbers are drawn again only when the lines on screen moved.
+        std::vector<std::pair<int, qreal>> tops = shownLineTops();
+        if (tops == m_marginLines)
+            return;
+        m_marginLines = std::move(tops);
         if (dy)
             m_margin->scroll(0, dy);
         else
-            m_margin->update(0, rect.y(), m_margin->width(), rect.height());
+            m_margin->update();
     });
     connect(&editor, &QPlainTextEdit::cursorPositionChanged, this, &EditorView::updateMatch);
     editor.installEventFilter(this);
@@ -210,10 +215,16 @@ void EditorView::contentsChange(int position, int, int added)
         last = document.lastBlock();
     const int firstNumber = first.blockNumber();
     const int lastNumber = last.blockNumber();
-    for (QTextBlock b = first;; b = b.next()) {
-        b.setUserState(-1);
-        if (b == last)
-            break;
+    if (delta == 0 && first == last && first.userState() >= 0) {
+        // Typing within one line: its old end state stays, so that the line below is coloured
+        // again only when the line's end state really changes.
+        first.setUserState(first.userState() & ~formattedBit);
+    } else {
+        for (QTextBlock b = first;; b = b.next()) {
+            b.setUserState(-1);
+            if (b == last)
+                break;
+        }
     }
     // Lines known past the edit stay known, unless the edit lies among them before the chain
     // has joined them again: the chain must not jump over it.
@@ -451,6 +462,22 @@ void EditorView::updateMargin()
     m_margin->setGeometry(area.left(), area.top(), width, area.height());
     m_margin->setFont(m_editor.font());
     m_margin->setVisible(m_enabled);
+}
+
+std::vector<std::pair<int, qreal>> EditorView::shownLineTops() const
+{
+    std::vector<std::pair<int, qreal>> tops;
+    if (!m_enabled)
+        return tops;
+    const int height = m_editor.viewport()->height();
+    const QPointF offset = m_editor.contentOffset();
+    for (QTextBlock block = m_editor.firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF box = m_editor.blockBoundingGeometry(block).translated(offset);
+        if (box.top() > height)
+            break;
+        tops.emplace_back(block.blockNumber(), box.top());
+    }
+    return tops;
 }
 
 void EditorView::paintMargin(QPainter &painter, const QRect &area)

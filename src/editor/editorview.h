@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QKeyEvent;
@@ -76,6 +77,7 @@ private:
     std::vector<ColourSpan> m_spans;
 
     std::optional<MatchedPair> m_match; // positions in the document
+    std::vector<std::pair<int, qreal>> m_marginLines; // the numbers shown and where
 
     bool active() const { return m_enabled && m_coloursShown; }
     void followDocument();
@@ -91,6 +93,7 @@ private:
     void forgetStates();
     void updatePalette();
     void updateMargin();
+    std::vector<std::pair<int, qreal>> shownLineTops() const;
     void updateMatch();
     void paintMarks(QPainter &painter);
     bool newLineKeepingIndent();
