@@ -462,6 +462,7 @@ void EditorView::updateMargin()
     m_margin->setGeometry(area.left(), area.top(), width, area.height());
     m_margin->setFont(m_editor.font());
     m_margin->setVisible(m_enabled);
+    m_margin->update();
 }
 
 std::vector<std::pair<int, qreal>> EditorView::shownLineTops() const
