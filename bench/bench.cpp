@@ -1,12 +1,13 @@
 // Measures what a user waits for: start-up, opening and saving large pages (GBK, and the same text
 // as UTF-8), deciding a page's encoding, typing and inserting in a large page, finding and
-// replacing in it, and the memory a large page takes. Runs the real main window headless.
+// replacing in it, what the coloured view costs, and the memory a large page takes. Runs the real
+// main window headless.
 //
-//   yanzhoubench [--quick]
+//   yanzhoubench [--quick] [--view]
 //
 // Prints min / median / max over several runs of each figure, then, for comparison, what the bare
 // text widget costs for the same 10 MB page. The modes --open-breakdown PAGE and --profile-probe
-// PAGE run one part alone, the second for a profiler.
+// PAGE run one part alone, the second for a profiler; --view measures only the coloured view.
 
 #include "app/commandline.h"
 #include "app/fonts.h"
@@ -17,6 +18,7 @@
 #include "document/pagecodec.h"
 #include "document/recoverycopy.h"
 #include "document/unfinishedsave.h"
+#include "editor/editorview.h"
 #include "editor/sourceeditor.h"
 #include "platform/platform.h"
 
@@ -362,6 +364,81 @@ void measureFinding(BenchWindow &bench, const QString &page, int runs)
     print(replace);
 }
 
+// The view's additions (colours, line numbers, partner marks) on a 10 MB page: what they add to
+// an open, how soon Ctrl+End shows coloured text and how long any one turn of the event loop
+// takes meanwhile, and paging down.
+void measureView(BenchWindow &bench, const QString &page, int runs)
+{
+    MainWindow &window = bench.window;
+    SourceEditor &editor = window.editor();
+    Figures openOn{u"open 10 MB to idle, view additions on"_qs, {}};
+    Figures openOff{u"open 10 MB to idle, view additions off"_qs, {}};
+    for (int i = 0; i < runs; ++i) {
+        for (auto [on, figures] : {std::pair{true, &openOn}, std::pair{false, &openOff}}) {
+            editor.setViewAdditionsEnabled(on);
+            window.documentCommands().newDocument(DocumentCommands::PageKind::Html);
+            waitUntilIdle(window);
+            QElapsedTimer timer;
+            timer.start();
+            bench.open(page);
+            figures->values.push_back(elapsedMs(timer));
+        }
+    }
+    editor.setViewAdditionsEnabled(true);
+    print(openOn);
+    print(openOff);
+    std::printf("%-44s %.3f\n", "additions on / off, medians",
+                median(openOn.values) / median(openOff.values));
+
+    Figures toEnd{u"Ctrl+End in 10 MB until coloured"_qs, {}};
+    Figures toEndTurn{u"  longest turn meanwhile"_qs, {}};
+    for (int i = 0; i < runs; ++i) {
+        bench.open(page);
+        editor.setFocus();
+        const int lastText = editor.document()->blockCount() - 2;
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier);
+        double longest = elapsedMs(timer);
+        while (EditorView::shownColours(*editor.document(), lastText).empty()
+               && timer.elapsed() < 10000) {
+            QElapsedTimer turn;
+            turn.start();
+            QCoreApplication::processEvents();
+            editor.viewport()->repaint();
+            longest = std::max(longest, elapsedMs(turn));
+        }
+        toEnd.values.push_back(elapsedMs(timer));
+        toEndTurn.values.push_back(longest);
+    }
+    print(toEnd);
+    print(toEndTurn);
+
+    for (const bool on : {true, false}) {
+        const QString state = on ? u"on"_qs : u"off"_qs;
+        editor.setViewAdditionsEnabled(on);
+        bench.open(page);
+        placeCaretInTheMiddle(editor);
+        Figures typing{u"type one character in 10 MB, additions "_qs + state, {}};
+        for (int i = 0; i < 200; ++i)
+            typing.values.push_back(typeOneCharacter(editor));
+        print(typing);
+
+        Figures pageDown{u"page down in 10 MB, painted, additions "_qs + state, {}};
+        editor.moveCursor(QTextCursor::Start);
+        waitUntilIdle(window);
+        for (int i = 0; i < 100; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            QTest::keyClick(&editor, Qt::Key_PageDown);
+            editor.viewport()->repaint();
+            pageDown.values.push_back(elapsedMs(timer));
+        }
+        print(pageDown);
+    }
+    editor.setViewAdditionsEnabled(true);
+}
+
 Figures measureStartup(const QString &program, int runs, const QString &page = QString())
 {
     Figures f{page.isEmpty() ? u"start-up to idle main window"_qs
@@ -401,6 +478,16 @@ int main(int argc, char *argv[])
     const bool quick = args.contains(u"--quick"_qs);
     const int runs = quick ? 3 : 7;
     QTemporaryDir folder;
+    if (args.contains(u"--view"_qs)) {
+        const QString page = folder.filePath(u"page10.html"_qs);
+        QFile file(page);
+        file.open(QIODevice::WriteOnly);
+        file.write(generatedPage(10 * 1024 * 1024));
+        file.close();
+        BenchWindow bench;
+        measureView(bench, page, runs);
+        return 0;
+    }
 
     print(measureStartup(QCoreApplication::applicationFilePath(), runs * 2));
 
@@ -564,6 +651,7 @@ int main(int argc, char *argv[])
     }
 
     measureFinding(bench, folder.filePath(u"page10.html"_qs), runs);
+    measureView(bench, folder.filePath(u"page10.html"_qs), runs);
     print(measureStartup(QCoreApplication::applicationFilePath(), runs * 2,
                          folder.filePath(u"page1.html"_qs)));
 

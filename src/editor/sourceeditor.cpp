@@ -1,5 +1,7 @@
 #include "editor/sourceeditor.h"
 
+#include "editor/editorview.h"
+
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -43,6 +45,7 @@ SourceEditor::SourceEditor(QWidget *parent)
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      colours.color(QPalette::Active, QPalette::Text));
     setPalette(colours);
+    m_view = new EditorView(*this);
 }
 
 void SourceEditor::showDocument(QTextDocument &shown)
@@ -171,9 +174,13 @@ void SourceEditor::setSelectionFormat(const FontRecord &record)
     format.setForeground(record.colour == FontRecord::automaticColour
                              ? QBrush()
                              : QBrush(colourFromRecord(record.colour)));
+    m_changingFormatOnly = true;
     emit formatChanging(true);
     textCursor().mergeCharFormat(format);
+    m_changingFormatOnly = false;
     emit formatChanging(false);
+    // A chosen colour is the whole text's colour; the automatic one brings the markup's back.
+    m_view->setColoursShown(record.colour == FontRecord::automaticColour);
 }
 
 void SourceEditor::setBackgroundColour(std::uint32_t colour)
@@ -263,6 +270,8 @@ bool SourceEditor::hasMarks() const
 
 void SourceEditor::keyPressEvent(QKeyEvent *event)
 {
+    if (m_view->handleKey(event))
+        return;
     const bool undoing = event == QKeySequence::Undo || event == QKeySequence::Redo;
     QPlainTextEdit::keyPressEvent(event);
     if (undoing)

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "editor/fontrecord.h"
+#include "editor/markupcolours.h"
 
 #include <QPlainTextEdit>
 
 #include <cstdint>
+
+class EditorView;
 
 // The view of the page: the one control that shows the page's text and holds its caret. Its
 // boundary speaks CR LF: texts given to it may break lines with CR LF, a lone CR or a lone LF, and
@@ -60,6 +63,20 @@ public:
     void clearMarks();
     bool hasMarks() const;
 
+    // The view beside the text: coloured markup, line numbers, the partner of the tag at the caret.
+    void setMarkupLanguage(MarkupLanguage language);
+    MarkupLanguage markupLanguage() const;
+    // Puts the caret on the partner of the tag or bracket at the caret; false when there is none.
+    bool jumpToMatchingPartner();
+    // The caret's line and column from 1; a character is one column, whatever its width.
+    int caretLine() const;
+    int caretColumn() const;
+    // The caret to the start of the line, shown; past the end is the last line.
+    void goToLine(int line);
+    int lineNumberMarginWidth() const;
+    // Switches the view's additions off; for measuring what they cost.
+    void setViewAdditionsEnabled(bool enabled);
+
     // Any CR LF, lone CR or lone LF becomes '\n'.
     static QString withUnixLineBreaks(QString text);
 
@@ -84,5 +101,12 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    friend class EditorView;
+    // True while the formats change and the text does not: setSelectionFormat, or the view
+    // taking its colours away.
+    bool isChangingFormatOnly() const { return m_changingFormatOnly; }
+
+    EditorView *m_view = nullptr;
     QColor m_designBackground;
+    bool m_changingFormatOnly = false;
 };

@@ -1,0 +1,60 @@
+// The editor's view operations, kept beside the view they drive.
+#include "editor/editorview.h"
+#include "editor/sourceeditor.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+
+void SourceEditor::setMarkupLanguage(MarkupLanguage language)
+{
+    m_view->setLanguage(language);
+}
+
+MarkupLanguage SourceEditor::markupLanguage() const
+{
+    return m_view->language();
+}
+
+bool SourceEditor::jumpToMatchingPartner()
+{
+    return m_view->jumpToPartner();
+}
+
+int SourceEditor::caretLine() const
+{
+    return textCursor().blockNumber() + 1;
+}
+
+int SourceEditor::caretColumn() const
+{
+    const QTextCursor caret = textCursor();
+    const QString line = caret.block().text();
+    const int end = caret.positionInBlock();
+    // A surrogate pair is one character; a lone surrogate (a byte escape) is one too.
+    int column = 1;
+    for (int i = 0; i < end; ++i) {
+        if (!(line[i].isLowSurrogate() && i > 0 && line[i - 1].isHighSurrogate()))
+            ++column;
+    }
+    return column;
+}
+
+void SourceEditor::goToLine(int line)
+{
+    const int count = document()->blockCount();
+    const QTextBlock block = document()->findBlockByNumber(std::clamp(line, 1, count) - 1);
+    QTextCursor caret = textCursor();
+    caret.setPosition(block.position());
+    setTextCursor(caret);
+    ensureCursorVisible();
+}
+
+int SourceEditor::lineNumberMarginWidth() const
+{
+    return viewportMargins().left();
+}
+
+void SourceEditor::setViewAdditionsEnabled(bool enabled)
+{
+    m_view->setEnabled(enabled);
+}
