@@ -24,7 +24,7 @@ private slots:
     void kilobyteFigures();
     void startUpPanes();
     void typingIntoEmptyDocument();
-    void movingTheCaretChangesNothing();
+    void caretPanesFollowEveryMove();
     void undoShowsWhereTheCaretLands_data();
     void undoShowsWhereTheCaretLands();
     void byteCountFollowsRandomEdits_data();
@@ -72,7 +72,7 @@ QStringList TestStatusBar::expectedFigures(const MainWindow &window, CaretLine c
     QStringList figures{QString::number(bytes), kilobyteText(bytes),
                         QString::number(editor.lineCount())};
     if (caretLine == CaretLine::Checked)
-        figures << QString::number(editor.caretLineIndex());
+        figures << QString::number(editor.caretLine());
     return figures;
 }
 
@@ -108,8 +108,8 @@ void TestStatusBar::startUpPanes()
 {
     FakePlatform platform;
     MainWindow window(platform);
-    QCOMPARE(panes(window), (QStringList{u"程序行数"_qs, u"13"_qs, u"光标行位"_qs, u"12"_qs,
-                                         u"光标列位"_qs, u"0"_qs, u"程序长度"_qs, u"0.24k"_qs,
+    QCOMPARE(panes(window), (QStringList{u"程序行数"_qs, u"13"_qs, u"光标行位"_qs, u"13"_qs,
+                                         u"光标列位"_qs, u"1"_qs, u"程序长度"_qs, u"0.24k"_qs,
                                          QString()}));
     QVERIFY(window.documentCommands().documentModified());
 }
@@ -125,32 +125,48 @@ void TestStatusBar::typingIntoEmptyDocument()
     QTest::keyClicks(&editor, u"a"_qs);
     QCOMPARE(window.statusPanes().paneText(7), u"0k"_qs);
     QCOMPARE(window.statusPanes().paneText(1), u"1"_qs);
-    QCOMPARE(window.statusPanes().paneText(3), u"0"_qs);
+    QCOMPARE(window.statusPanes().paneText(3), u"1"_qs);
+    QCOMPARE(window.statusPanes().paneText(5), u"2"_qs);
     QCOMPARE(window.page().byteCount(), 1);
 }
 
-void TestStatusBar::movingTheCaretChangesNothing()
+// The caret's line and column, from 1, follow every move of the caret, not only changes of the
+// text; a Chinese character and a character of two UTF-16 units are one column each.
+void TestStatusBar::caretPanesFollowEveryMove()
 {
     FakePlatform platform;
     MainWindow window(platform);
     SourceEditor &editor = window.editor();
-    editor.replaceAllText(u"first\r\nsecond\r\nthird"_qs);
+    const auto caretPanes = [&window] {
+        return QStringList{window.statusPanes().paneText(3), window.statusPanes().paneText(5)};
+    };
+    editor.replaceAllText(u"first\r\n中文😀x\r\nthird"_qs);
     editor.moveCursor(QTextCursor::End);
     QTest::keyClicks(&editor, u"!"_qs);
-    QCOMPARE(window.statusPanes().paneText(3), u"2"_qs);
+    QCOMPARE(caretPanes(), (QStringList{u"3"_qs, u"7"_qs}));
 
-    const QStringList before = panes(window);
+    const QString lineCount = window.statusPanes().paneText(1);
+    const QString size = window.statusPanes().paneText(7);
     editor.moveCursor(QTextCursor::Start);
+    QCOMPARE(caretPanes(), (QStringList{u"1"_qs, u"1"_qs}));
     QTest::keyClick(&editor, Qt::Key_Down);
-    QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    editor.selectAllText();
-    QCOMPARE(panes(window), before);
+    QTest::keyClick(&editor, Qt::Key_End);
+    QCOMPARE(caretPanes(), (QStringList{u"2"_qs, u"5"_qs}));
+    QTest::keyClick(&editor, Qt::Key_Left);
+    QCOMPARE(caretPanes(), (QStringList{u"2"_qs, u"4"_qs}));
+    QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, QPoint(2, 5));
+    QCOMPARE(caretPanes(), (QStringList{u"1"_qs, u"1"_qs}));
+    // A selection's place is its start, as the caret's line always was.
+    editor.selectRange(7, 3);
+    QCOMPARE(caretPanes(), (QStringList{u"2"_qs, u"2"_qs}));
+    QCOMPARE(window.statusPanes().paneText(1), lineCount);
+    QCOMPARE(window.statusPanes().paneText(7), size);
 
-    editor.moveCursor(QTextCursor::Start);
-    QTest::keyClick(&editor, Qt::Key_Down);
+    editor.goToLine(2);
+    QCOMPARE(caretPanes(), (QStringList{u"2"_qs, u"1"_qs}));
     QTest::keyClicks(&editor, u"x"_qs);
-    QCOMPARE(window.statusPanes().paneText(3), u"1"_qs);
-    QCOMPARE(editor.getAllText(), u"first\r\nxsecond\r\nthird!"_qs);
+    QCOMPARE(caretPanes(), (QStringList{u"2"_qs, u"2"_qs}));
+    QCOMPARE(editor.getAllText(), u"first\r\nx中文😀x\r\nthird!"_qs);
 }
 
 void TestStatusBar::undoShowsWhereTheCaretLands_data()
@@ -176,8 +192,8 @@ void TestStatusBar::undoShowsWhereTheCaretLands()
     else
         QTest::keySequence(&editor, QKeySequence::Undo);
     QVERIFY(!editor.getAllText().endsWith(u'x'));
-    QCOMPARE(window.statusPanes().paneText(3), QString::number(editor.caretLineIndex()));
-    QCOMPARE(editor.caretLineIndex(), 15);
+    QCOMPARE(window.statusPanes().paneText(3), QString::number(editor.caretLine()));
+    QCOMPARE(editor.caretLine(), 16);
 }
 
 void TestStatusBar::byteCountFollowsRandomEdits_data()
@@ -303,8 +319,8 @@ void TestStatusBar::encodingPane()
     QCOMPARE(shownFigures(window), expectedFigures(window));
     platform.answers = {Answer::No};
     window.commands().run(Command::newHtml);
-    QCOMPARE(panes(window), (QStringList{u"程序行数"_qs, u"13"_qs, u"光标行位"_qs, u"12"_qs,
-                                         u"光标列位"_qs, u"0"_qs, u"程序长度"_qs, u"0.24k"_qs,
+    QCOMPARE(panes(window), (QStringList{u"程序行数"_qs, u"13"_qs, u"光标行位"_qs, u"13"_qs,
+                                         u"光标列位"_qs, u"1"_qs, u"程序长度"_qs, u"0.24k"_qs,
                                          QString()}));
 }
 

@@ -8,6 +8,7 @@
 #include "commands/browserview.h"
 #include "commands/editcommands.h"
 #include "commands/findbar.h"
+#include "commands/gotolinebar.h"
 #include "commands/statusbar.h"
 #include "commands/statusupdater.h"
 #include "commands/viewcommands.h"
@@ -16,6 +17,7 @@
 #include "document/page.h"
 #include "document/pages.h"
 #include "document/recoverycopy.h"
+#include "editor/markupcolours.h"
 #include "editor/sourceeditor.h"
 #include "router/commandnames.h"
 #include "snippets/markuptoolbar.h"
@@ -48,6 +50,9 @@ constexpr WindowShortcut windowShortcuts[] = {
     {QKeyCombination(Qt::Key_F3), Command::findNext},
     {Qt::SHIFT | Qt::Key_F3, Command::findPrevious},
     {QKeyCombination(Qt::Key_F12), Command::viewInBrowser},
+    {Qt::CTRL | Qt::Key_G, Command::goToLine},
+    {Qt::CTRL | Qt::Key_L, Command::goToLine},
+    {Qt::CTRL | Qt::Key_B, Command::jumpToPartner},
 };
 
 } // namespace
@@ -73,6 +78,8 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     m_page->showIn(*m_editor);
     m_findBar = new FindBar(*m_page, *m_editor, client);
     connect(m_findBar, &FindBar::placementChanged, this, &MainWindow::applyLayout);
+    m_goToLineBar = new GoToLineBar(*m_editor, client);
+    connect(m_goToLineBar, &GoToLineBar::placementChanged, this, &MainWindow::applyLayout);
     m_browserView = std::make_unique<BrowserView>(m_platform);
     m_statusBar = new StatusBar(this);
     setStatusBar(m_statusBar);
@@ -120,6 +127,16 @@ void MainWindow::defineFileCommands()
 
 void MainWindow::followThePagesFile()
 {
+    // A page's file names its language; a new page's kind does.
+    connect(m_page, &Page::fileChanged, this, [this] {
+        if (!m_page->filePath().isEmpty())
+            m_editor->setMarkupLanguage(languageForFileName(m_page->filePath()));
+    });
+    connect(m_document, &DocumentCommands::newPageMade, this, [this](DocumentCommands::PageKind kind) {
+        m_editor->setMarkupLanguage(kind == DocumentCommands::PageKind::Css
+                                        ? MarkupLanguage::StyleSheet
+                                        : MarkupLanguage::HtmlWithAsp);
+    });
     const auto showFile = [this] {
         setWindowTitle(windowCaption(m_page->filePath(), m_page->isModified()));
         const QString path = m_page->filePath();
@@ -141,8 +158,20 @@ void MainWindow::changeEvent(QEvent *event)
 
 void MainWindow::defineFindAndViewCommands()
 {
-    m_commands.define(Command::find, [this] { m_findBar->openFind(); });
-    m_commands.define(Command::findAndReplace, [this] { m_findBar->openFindAndReplace(); });
+    // One bar under the editor at a time.
+    m_commands.define(Command::find, [this] {
+        m_goToLineBar->closeBar();
+        m_findBar->openFind();
+    });
+    m_commands.define(Command::findAndReplace, [this] {
+        m_goToLineBar->closeBar();
+        m_findBar->openFindAndReplace();
+    });
+    m_commands.define(Command::goToLine, [this] {
+        m_findBar->closeBar();
+        m_goToLineBar->openBar();
+    });
+    m_commands.define(Command::jumpToPartner, [this] { m_editor->jumpToMatchingPartner(); });
     m_commands.define(Command::findNext, [this] { m_findBar->findNext(); });
     m_commands.define(Command::findPrevious, [this] { m_findBar->findPrevious(); });
     m_commands.define(Command::viewInBrowser, [this] {
@@ -170,10 +199,21 @@ void MainWindow::applyLayout()
 {
     const MainWindowLayout layout = layoutMainWindow(frameGeometry().size());
     m_markupToolbar->resize(layout.toolbarWidth, m_markupToolbar->height());
-    const int findBarHeight = m_findBar->isHidden() ? 0 : m_findBar->sizeHint().height();
-    const ClientPlacement placed = placeInClient(layout, centralWidget()->rect(), findBarHeight);
+    // The bars under the editor share the find bar's place, one above the other.
+    QWidget *const bars[] = {m_findBar, m_goToLineBar};
+    int barsHeight = 0;
+    for (QWidget *bar : bars)
+        barsHeight += bar->isHidden() ? 0 : bar->sizeHint().height();
+    const ClientPlacement placed = placeInClient(layout, centralWidget()->rect(), barsHeight);
     m_editor->setGeometry(placed.editor);
-    m_findBar->setGeometry(placed.findBar);
+    QRect barPlace = placed.findBar;
+    for (QWidget *bar : bars) {
+        if (bar->isHidden())
+            continue;
+        const int height = bar->sizeHint().height();
+        bar->setGeometry(barPlace.x(), barPlace.y(), barPlace.width(), height);
+        barPlace.setTop(barPlace.top() + height);
+    }
     m_referencePanel->resize(m_referencePanel->width(), placed.referencePanelHeight);
     m_referencePanel->setListHeight(placed.referenceListHeight);
 }

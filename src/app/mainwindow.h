@@ -11,6 +11,7 @@
 class BrowserView;
 class DocumentCommands;
 class FindBar;
+class GoToLineBar;
 class MarkupToolbar;
 class Page;
 class Platform;
@@ -40,6 +41,7 @@ public:
     StatusBar &statusPanes() const { return *m_statusBar; }
     StatusUpdater &statusUpdater() const { return *m_statusUpdater; }
     FindBar &findBar() const { return *m_findBar; }
+    GoToLineBar &goToLineBar() const { return *m_goToLineBar; }
 
     // The platform's close request and "退出" both end here, so the save question is always asked.
     void closeMainWindow() { close(); }
@@ -77,6 +79,7 @@ private:
     DocumentCommands *m_document = nullptr;
     StatusUpdater *m_statusUpdater = nullptr;
     FindBar *m_findBar = nullptr;
+    GoToLineBar *m_goToLineBar = nullptr;
     std::unique_ptr<BrowserView> m_browserView;
     RecoveryCopy *m_recoveryCopy = nullptr;
 };

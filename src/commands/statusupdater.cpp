@@ -39,15 +39,9 @@ StatusUpdater::StatusUpdater(Page &page, SourceEditor &editor, StatusBar &status
     , m_statusBar(statusBar)
 {
     connect(&page, &Page::textChanged, this, &StatusUpdater::updateStatusBar);
-    const auto showCaretLine = [this] {
-        m_statusBar.setPaneText(caretLinePane, QString::number(m_editor.caretLineIndex()));
-    };
-    connect(&editor, &SourceEditor::caretPlacedAfterUndo, this, showCaretLine);
-    // A change of format is a change of the editor's content too, though not of the page's text.
-    connect(&editor, &SourceEditor::formatChanging, this, [showCaretLine](bool changing) {
-        if (!changing)
-            showCaretLine();
-    });
+    connect(&editor, &SourceEditor::cursorPositionChanged, this, &StatusUpdater::showCaretPlace);
+    connect(&editor, &SourceEditor::selectionChanged, this, &StatusUpdater::showCaretPlace);
+    connect(&editor, &SourceEditor::caretPlacedAfterUndo, this, &StatusUpdater::showCaretPlace);
     connect(&page, &Page::fileChanged, this, [this] {
         m_statusBar.setPaneText(encodingPane, encodingPaneText(m_page.encoding()).toString());
         m_statusBar.setPaneText(sizePane, kilobyteText(m_page.byteCount()));
@@ -58,5 +52,11 @@ void StatusUpdater::updateStatusBar()
 {
     m_statusBar.setPaneText(sizePane, kilobyteText(m_page.byteCount()));
     m_statusBar.setPaneText(lineCountPane, QString::number(m_page.lineCount()));
-    m_statusBar.setPaneText(caretLinePane, QString::number(m_editor.caretLineIndex()));
+    showCaretPlace();
+}
+
+void StatusUpdater::showCaretPlace()
+{
+    m_statusBar.setPaneText(caretLinePane, QString::number(m_editor.caretLine()));
+    m_statusBar.setPaneText(caretColumnPane, QString::number(m_editor.caretColumn()));
 }

@@ -11,8 +11,9 @@ class StatusBar;
 // at most 13 significant digits and no trailing zeros, then "k". 1536 gives "1.5k".
 QString kilobyteText(qint64 bytes);
 
-// Refreshes the line count, caret line and size panes after every change of the page's text.
-// Moving the caret alone changes nothing. The last pane names the page's encoding when it is not GBK.
+// Refreshes the line count and size panes after every change of the page's text, and the caret's
+// line and column, both from 1, after every move of the caret. The last pane names the page's
+// encoding when it is not GBK.
 class StatusUpdater : public QObject
 {
     Q_OBJECT
@@ -20,12 +21,14 @@ class StatusUpdater : public QObject
 public:
     static constexpr int lineCountPane = 1;
     static constexpr int caretLinePane = 3;
+    static constexpr int caretColumnPane = 5;
     static constexpr int sizePane = 7;
     static constexpr int encodingPane = 8;
 
     StatusUpdater(Page &page, SourceEditor &editor, StatusBar &statusBar, QObject *parent = nullptr);
 
     void updateStatusBar();
+    void showCaretPlace();
 
 private:
     Page &m_page;

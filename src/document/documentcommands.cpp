@@ -62,6 +62,7 @@ void DocumentCommands::newDocument(PageKind kind)
     if (confirmSaveIfModified())
         return;
     m_page.startNew(pageFor(kind));
+    emit newPageMade(kind);
 }
 
 void DocumentCommands::openDocument()

@@ -43,6 +43,10 @@ public:
 
     static const Snippet &pageFor(PageKind kind);
 
+signals:
+    // New made a page of that kind.
+    void newPageMade(DocumentCommands::PageKind kind);
+
 private:
     // Writes the text to path, first asking when another program changed the page's file there.
     bool writePage(const QString &path);

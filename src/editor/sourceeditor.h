@@ -68,7 +68,8 @@ public:
     MarkupLanguage markupLanguage() const;
     // Puts the caret on the partner of the tag or bracket at the caret; false when there is none.
     bool jumpToMatchingPartner();
-    // The caret's line and column from 1; a character is one column, whatever its width.
+    // The caret's line and column from 1 (the selection's start when there is one); a character is
+    // one column, whatever its width.
     int caretLine() const;
     int caretColumn() const;
     // The caret to the start of the line, shown; past the end is the last line.

@@ -22,14 +22,15 @@ bool SourceEditor::jumpToMatchingPartner()
 
 int SourceEditor::caretLine() const
 {
-    return textCursor().blockNumber() + 1;
+    return caretLineIndex() + 1;
 }
 
 int SourceEditor::caretColumn() const
 {
-    const QTextCursor caret = textCursor();
-    const QString line = caret.block().text();
-    const int end = caret.positionInBlock();
+    // As the caret's line, the start of the selection when there is one.
+    const QTextBlock block = document()->findBlock(textCursor().selectionStart());
+    const QString line = block.text();
+    const int end = textCursor().selectionStart() - block.position();
     // A surrogate pair is one character; a lone surrogate (a byte escape) is one too.
     int column = 1;
     for (int i = 0; i < end; ++i) {

@@ -13,6 +13,10 @@ inline constexpr char open[] = "open";
 inline constexpr char save[] = "save";
 // Ctrl+S: the page's own file without a dialog; the menu's save always asks for a name.
 inline constexpr char saveToPageFile[] = "saveToPageFile";
+
+// Keys of the editing view, without menu items.
+inline constexpr char goToLine[] = "goToLine";
+inline constexpr char jumpToPartner[] = "jumpToPartner";
 inline constexpr char exit[] = "exit";
 
 // Edit commands.
