@@ -6,6 +6,7 @@
 #include "app/windowplacement.h"
 #include "commands/browserview.h"
 #include "commands/editcommands.h"
+#include "commands/encodingbar.h"
 #include "commands/findbar.h"
 #include "commands/statusbar.h"
 #include "commands/statusupdater.h"
@@ -47,6 +48,7 @@ constexpr WindowShortcut windowShortcuts[] = {
     {QKeyCombination(Qt::Key_F3), Command::findNext},
     {Qt::SHIFT | Qt::Key_F3, Command::findPrevious},
     {QKeyCombination(Qt::Key_F12), Command::viewInBrowser},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_E, Command::encodingBar},
 };
 
 } // namespace
@@ -71,7 +73,12 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     m_page = new Page(this);
     m_page->showIn(*m_editor);
     m_findBar = new FindBar(*m_page, *m_editor, client);
-    connect(m_findBar, &FindBar::placementChanged, this, &MainWindow::applyLayout);
+    connect(m_findBar, &FindBar::placementChanged, this, [this] {
+        // One bar under the editor at a time.
+        if (!m_findBar->isHidden() && m_encodingBar)
+            m_encodingBar->closeBar();
+        applyLayout();
+    });
     m_browserView = std::make_unique<BrowserView>(m_platform);
     m_statusBar = new StatusBar(this);
     setStatusBar(m_statusBar);
@@ -92,6 +99,7 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
                 handled = true;
             });
     defineFindAndViewCommands();
+    addEncodingBar();
     addWindowShortcuts();
 
     placeAtOuterSize(*this, designSize);
@@ -169,10 +177,13 @@ void MainWindow::applyLayout()
 {
     const MainWindowLayout layout = layoutMainWindow(frameGeometry().size());
     m_markupToolbar->resize(layout.toolbarWidth, m_markupToolbar->height());
-    const int findBarHeight = m_findBar->isHidden() ? 0 : m_findBar->sizeHint().height();
-    const ClientPlacement placed = placeInClient(layout, centralWidget()->rect(), findBarHeight);
+    // The bar that shows, if any, takes the find bar's place.
+    QWidget *bar = m_encodingBar && !m_encodingBar->isHidden() ? static_cast<QWidget *>(m_encodingBar)
+                                                                 : m_findBar;
+    const int barHeight = bar->isHidden() ? 0 : bar->sizeHint().height();
+    const ClientPlacement placed = placeInClient(layout, centralWidget()->rect(), barHeight);
     m_editor->setGeometry(placed.editor);
-    m_findBar->setGeometry(placed.findBar);
+    bar->setGeometry(placed.findBar);
     m_referencePanel->resize(m_referencePanel->width(), placed.referencePanelHeight);
     m_referencePanel->setListHeight(placed.referenceListHeight);
 }
@@ -198,4 +209,19 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // Saved, or thrown away with "否": either way nothing is left to recover.
     if (m_recoveryCopy)
         m_recoveryCopy->discard();
+}
+
+void MainWindow::addEncodingBar()
+{
+    m_encodingBar = new EncodingBar(*m_page, *m_document, *m_editor, centralWidget());
+    connect(m_encodingBar, &EncodingBar::placementChanged, this, &MainWindow::applyLayout);
+    m_commands.define(Command::encodingBar, [this] {
+        m_findBar->closeBar();
+        m_encodingBar->openBar();
+    });
+    // The pane's text stays as it is: it names the encoding, the bar changes it.
+    connect(m_statusBar, &StatusBar::paneDoubleClicked, this, [this](int pane) {
+        if (pane == StatusUpdater::encodingPane)
+            m_commands.run(Command::encodingBar);
+    });
 }

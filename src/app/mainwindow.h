@@ -9,6 +9,7 @@
 
 class BrowserView;
 class DocumentCommands;
+class EncodingBar;
 class FindBar;
 class MarkupToolbar;
 class Page;
@@ -39,6 +40,7 @@ public:
     StatusBar &statusPanes() const { return *m_statusBar; }
     StatusUpdater &statusUpdater() const { return *m_statusUpdater; }
     FindBar &findBar() const { return *m_findBar; }
+    EncodingBar &encodingBar() const { return *m_encodingBar; }
 
     // The platform's close request and "退出" both end here, so the save question is always asked.
     void closeMainWindow() { close(); }
@@ -62,6 +64,7 @@ private:
     void followThePagesFile();
     void defineFindAndViewCommands();
     void addWindowShortcuts();
+    void addEncodingBar();
 
     Platform &m_platform;
     CommandRouter m_commands;
@@ -76,4 +79,5 @@ private:
     FindBar *m_findBar = nullptr;
     std::unique_ptr<BrowserView> m_browserView;
     RecoveryCopy *m_recoveryCopy = nullptr;
+    EncodingBar *m_encodingBar = nullptr;
 };

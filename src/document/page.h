@@ -61,6 +61,9 @@ public:
     // The page becomes text that belongs to no file and has changes not yet saved, as text given
     // back after a crash does.
     void restore(const QString &text, PageEncoding encoding);
+    // From now on the text is written in encoding: its size is counted anew, and the page has
+    // changes not yet saved, since its file's bytes are no longer what Save would write.
+    void changeEncoding(PageEncoding encoding);
 
 signals:
     // The text changed; a change of format alone never raises it.
