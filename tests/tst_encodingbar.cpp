@@ -314,7 +314,8 @@ void TestEncodingBar::bytesThatAreNotTextAreNamedFirst()
     click("changeToEncoding");
 
     QCOMPARE(m_platform->questions.size(), 1);
-    QVERIFY2(m_platform->questions[0].text.contains(u"81"_qs), qPrintable(m_platform->questions[0].text));
+    QVERIFY2(m_platform->questions[0].text.contains(u"0x81"_qs),
+             qPrintable(m_platform->questions[0].text));
     QVERIFY(m_platform->questions[0].text.contains(pagePath()));
     QCOMPARE(page().encoding(), encodingAfterwards);
     QCOMPARE(page().isModified(), answer == Answer::Yes);

@@ -224,7 +224,7 @@ QString byteList(const QByteArray &bytes)
 {
     QStringList names;
     for (qsizetype i = 0; i < std::min(bytes.size(), namedBytes); ++i)
-        names.append(u"%1"_qs.arg(uint(static_cast<unsigned char>(bytes[i])), 2, 16, QChar(u'0')).toUpper());
+        names.append(u"0x"_qs + QString::fromLatin1(QByteArray(1, bytes[i]).toHex().toUpper()));
     return names.join(u'、') + (bytes.size() > namedBytes ? u"等"_qs : QString());
 }
 
