@@ -12,6 +12,7 @@
 #include "testfiles.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +34,7 @@ private slots:
     void reopeningUnsavedChangesAsksFirst_data();
     void reopeningUnsavedChangesAsksFirst();
     void aPageWithoutAFileCannotBeReopened();
+    void aFileGoneIsSaidSoAndTheTextStays();
     void changingTheEncodingChangesTheSavedBytes_data();
     void changingTheEncodingChangesTheSavedBytes();
     void bytesThatAreNotTextAreNamedFirst_data();
@@ -244,6 +246,21 @@ void TestEncodingBar::aPageWithoutAFileCannotBeReopened()
     saveWithCtrlS();
     QVERIFY(child<QPushButton>("reopenInEncoding")->isEnabled());
     QVERIFY(child<QLabel>("encodingNote")->text().isEmpty());
+}
+
+void TestEncodingBar::aFileGoneIsSaidSoAndTheTextStays()
+{
+    openPage(utf8DeclaringGbk);
+    const QString text = page().plainText();
+    QVERIFY(QFile::remove(pagePath()));
+    openBar();
+    choose(u"UTF-8"_qs);
+    click("reopenInEncoding");
+    QCOMPARE(m_platform->errors.size(), 1);
+    QVERIFY(m_platform->errors[0].text.contains(pagePath()));
+    QCOMPARE(page().plainText(), text);
+    QCOMPARE(page().encoding(), PageEncoding::Gbk);
+    QCOMPARE(page().filePath(), pagePath());
 }
 
 void TestEncodingBar::changingTheEncodingChangesTheSavedBytes_data()
