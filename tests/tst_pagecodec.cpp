@@ -34,6 +34,8 @@ private slots:
     void detectEncoding();
     void shortChinesePagesAreRarelyMisread_data();
     void shortChinesePagesAreRarelyMisread();
+    void bytesNotTextInAnotherEncoding_data();
+    void bytesNotTextInAnotherEncoding();
 
 private:
     static void addEncodingRows();
@@ -591,6 +593,52 @@ void TestPageCodec::shortChinesePagesAreRarelyMisread()
               pagesPerLength, share * 100);
         QVERIFY(share <= worstShare);
     }
+}
+
+void TestPageCodec::bytesNotTextInAnotherEncoding_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<PageEncoding>("from");
+    QTest::addColumn<PageEncoding>("to");
+    QTest::addColumn<QByteArray>("expected");
+    // Characters every encoding holds, those code page 936 lacks among them.
+    const QString characters = u"<p>文件€\u1E3F\uE7C7😀\U00020000\uFEFF\n"_qs;
+    for (const PageEncoding from : allEncodings) {
+        for (const PageEncoding to : allEncodings) {
+            QTest::addRow("characters, %s to %s", pageEncodingName(from).toLatin1().constData(),
+                          pageEncodingName(to).toLatin1().constData())
+                << characters << from << to << QByteArray();
+        }
+    }
+    const QString stray = u"a"_qs + escapes(bytes({0xFF, 0x80, 0xFF})) + u"中b"_qs;
+    QTest::newRow("stray bytes, gbk to utf-8")
+        << stray << PageEncoding::Gbk << PageEncoding::Utf8 << bytes({0xFF, 0x80});
+    QTest::newRow("stray bytes, utf-8 to gbk")
+        << stray << PageEncoding::Utf8 << PageEncoding::Gbk << bytes({0xFF, 0x80});
+    QTest::newRow("stray bytes, gbk to utf-16le")
+        << stray << PageEncoding::Gbk << PageEncoding::Utf16Le << bytes({0xFF, 0x80});
+    QTest::newRow("stray bytes, utf-8 to utf-8 bom")
+        << stray << PageEncoding::Utf8 << PageEncoding::Utf8Bom << QByteArray();
+    QTest::newRow("a nul byte beside the character whose low half is dc00")
+        << u"\U00020000"_qs + escapes(bytes({0x00})) << PageEncoding::Gbk << PageEncoding::Utf8
+        << bytes({0x00});
+    const QString nulUnit = u"a"_qs + escapes(bytes({0x00, 0x00})) + u"b"_qs;
+    QTest::newRow("nul unit, utf-16le to utf-16le without mark")
+        << nulUnit << PageEncoding::Utf16Le << PageEncoding::Utf16LeNoMark << QByteArray();
+    QTest::newRow("nul unit, utf-16le to utf-16be")
+        << nulUnit << PageEncoding::Utf16Le << PageEncoding::Utf16Be << bytes({0x00});
+    QTest::newRow("only the first six")
+        << escapes(bytes({0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88})) << PageEncoding::Gbk
+        << PageEncoding::Utf8 << bytes({0x81, 0x82, 0x83, 0x84, 0x85, 0x86});
+}
+
+void TestPageCodec::bytesNotTextInAnotherEncoding()
+{
+    QFETCH(QString, text);
+    QFETCH(PageEncoding, from);
+    QFETCH(PageEncoding, to);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(PageCodec::bytesNotText(text, from, to, 6), expected);
 }
 
 QTEST_MAIN(TestPageCodec)

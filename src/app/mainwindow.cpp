@@ -7,6 +7,7 @@
 #include "app/windowplacement.h"
 #include "commands/browserview.h"
 #include "commands/editcommands.h"
+#include "commands/encodingbar.h"
 #include "commands/findbar.h"
 #include "commands/gotolinebar.h"
 #include "commands/statusbar.h"
@@ -53,6 +54,7 @@ constexpr WindowShortcut windowShortcuts[] = {
     {Qt::CTRL | Qt::Key_G, Command::goToLine},
     {Qt::CTRL | Qt::Key_L, Command::goToLine},
     {Qt::CTRL | Qt::Key_B, Command::jumpToPartner},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_E, Command::encodingBar},
 };
 
 } // namespace
@@ -77,7 +79,15 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     m_page = new Page(this);
     m_page->showIn(*m_editor);
     m_findBar = new FindBar(*m_page, *m_editor, client);
-    connect(m_findBar, &FindBar::placementChanged, this, &MainWindow::applyLayout);
+    connect(m_findBar, &FindBar::placementChanged, this, [this] {
+        // One bar under the editor at a time.
+        if (!m_findBar->isHidden()) {
+            m_goToLineBar->closeBar();
+            if (m_encodingBar)
+                m_encodingBar->closeBar();
+        }
+        applyLayout();
+    });
     m_goToLineBar = new GoToLineBar(*m_editor, client);
     connect(m_goToLineBar, &GoToLineBar::placementChanged, this, &MainWindow::applyLayout);
     m_browserView = std::make_unique<BrowserView>(m_platform);
@@ -100,6 +110,7 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
                 handled = true;
             });
     defineFindAndViewCommands();
+    addEncodingBar();
     addWindowShortcuts();
 
     placeAtOuterSize(*this, designSize);
@@ -169,6 +180,7 @@ void MainWindow::defineFindAndViewCommands()
     });
     m_commands.define(Command::goToLine, [this] {
         m_findBar->closeBar();
+        m_encodingBar->closeBar();
         m_goToLineBar->openBar();
     });
     m_commands.define(Command::jumpToPartner, [this] { m_editor->jumpToMatchingPartner(); });
@@ -199,21 +211,16 @@ void MainWindow::applyLayout()
 {
     const MainWindowLayout layout = layoutMainWindow(frameGeometry().size());
     m_markupToolbar->resize(layout.toolbarWidth, m_markupToolbar->height());
-    // The bars under the editor share the find bar's place, one above the other.
-    QWidget *const bars[] = {m_findBar, m_goToLineBar};
-    int barsHeight = 0;
-    for (QWidget *bar : bars)
-        barsHeight += bar->isHidden() ? 0 : bar->sizeHint().height();
-    const ClientPlacement placed = placeInClient(layout, centralWidget()->rect(), barsHeight);
-    m_editor->setGeometry(placed.editor);
-    QRect barPlace = placed.findBar;
-    for (QWidget *bar : bars) {
-        if (bar->isHidden())
-            continue;
-        const int height = bar->sizeHint().height();
-        bar->setGeometry(barPlace.x(), barPlace.y(), barPlace.width(), height);
-        barPlace.setTop(barPlace.top() + height);
+    // The bar that shows, if any, takes the find bar's place.
+    QWidget *bar = m_findBar;
+    for (QWidget *other : {static_cast<QWidget *>(m_goToLineBar), static_cast<QWidget *>(m_encodingBar)}) {
+        if (other && !other->isHidden())
+            bar = other;
     }
+    const int barHeight = bar->isHidden() ? 0 : bar->sizeHint().height();
+    const ClientPlacement placed = placeInClient(layout, centralWidget()->rect(), barHeight);
+    m_editor->setGeometry(placed.editor);
+    bar->setGeometry(placed.findBar);
     m_referencePanel->resize(m_referencePanel->width(), placed.referencePanelHeight);
     m_referencePanel->setListHeight(placed.referenceListHeight);
 }
@@ -252,4 +259,20 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // Saved, or thrown away with "否": either way nothing is left to recover.
     if (m_recoveryCopy)
         m_recoveryCopy->discard();
+}
+
+void MainWindow::addEncodingBar()
+{
+    m_encodingBar = new EncodingBar(*m_page, *m_document, *m_editor, centralWidget());
+    connect(m_encodingBar, &EncodingBar::placementChanged, this, &MainWindow::applyLayout);
+    m_commands.define(Command::encodingBar, [this] {
+        m_findBar->closeBar();
+        m_goToLineBar->closeBar();
+        m_encodingBar->openBar();
+    });
+    // The pane's text stays as it is: it names the encoding, the bar changes it.
+    connect(m_statusBar, &StatusBar::paneDoubleClicked, this, [this](int pane) {
+        if (pane == StatusUpdater::encodingPane)
+            m_commands.run(Command::encodingBar);
+    });
 }

@@ -10,6 +10,7 @@
 
 class BrowserView;
 class DocumentCommands;
+class EncodingBar;
 class FindBar;
 class GoToLineBar;
 class MarkupToolbar;
@@ -42,6 +43,7 @@ public:
     StatusUpdater &statusUpdater() const { return *m_statusUpdater; }
     FindBar &findBar() const { return *m_findBar; }
     GoToLineBar &goToLineBar() const { return *m_goToLineBar; }
+    EncodingBar &encodingBar() const { return *m_encodingBar; }
 
     // The platform's close request and "退出" both end here, so the save question is always asked.
     void closeMainWindow() { close(); }
@@ -67,6 +69,7 @@ private:
     void followThePagesFile();
     void defineFindAndViewCommands();
     void addWindowShortcuts();
+    void addEncodingBar();
 
     Platform &m_platform;
     CommandRouter m_commands;
@@ -82,4 +85,5 @@ private:
     GoToLineBar *m_goToLineBar = nullptr;
     std::unique_ptr<BrowserView> m_browserView;
     RecoveryCopy *m_recoveryCopy = nullptr;
+    EncodingBar *m_encodingBar = nullptr;
 };

@@ -4,6 +4,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 struct PaneDesign {
@@ -75,6 +78,7 @@ StatusBar::StatusBar(QWidget *parent)
         else
             pane->setFixedWidth(paneDesigns[i].width);
         pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pane->installEventFilter(this);
         strip->addPane(pane);
         m_panes[i] = pane;
     }
@@ -90,4 +94,14 @@ void StatusBar::setPaneText(int index, const QString &text)
 QString StatusBar::paneText(int index) const
 {
     return index >= 0 && index < paneCount ? m_panes[index]->text() : QString();
+}
+
+bool StatusBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        const auto pane = std::find(std::begin(m_panes), std::end(m_panes), watched);
+        if (pane != std::end(m_panes))
+            emit paneDoubleClicked(int(pane - std::begin(m_panes)));
+    }
+    return QStatusBar::eventFilter(watched, event);
 }

@@ -20,6 +20,12 @@ public:
     void setPaneText(int index, const QString &text);
     QString paneText(int index) const;
 
+signals:
+    void paneDoubleClicked(int index);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QLabel *m_panes[paneCount] = {};
 };

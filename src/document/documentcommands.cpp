@@ -11,6 +11,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -180,4 +183,102 @@ void DocumentCommands::checkPageFileOnDisk()
     if (m_platform.askYesNo(u"文件已被修改"_qs, u"文件“%1”已被其他程序修改。是否重新载入？"_qs
                                                   .arg(shownPath(path))) == Answer::Yes)
         openFile(path);
+}
+
+namespace {
+
+// A UTF-16 page read again keeps the mark its file has, or has none.
+PageEncoding encodingToRead(PageEncoding chosen, QByteArrayView bytes)
+{
+    const auto marked = [bytes](PageEncoding withMark, PageEncoding without) {
+        return bytes.startsWith(PageCodec::byteOrderMark(withMark)) ? withMark : without;
+    };
+    switch (chosen) {
+    case PageEncoding::Utf16Le:
+    case PageEncoding::Utf16LeNoMark:
+        return marked(PageEncoding::Utf16Le, PageEncoding::Utf16LeNoMark);
+    case PageEncoding::Utf16Be:
+    case PageEncoding::Utf16BeNoMark:
+        return marked(PageEncoding::Utf16Be, PageEncoding::Utf16BeNoMark);
+    case PageEncoding::Gbk:
+    case PageEncoding::Utf8:
+    case PageEncoding::Utf8Bom:
+        break;
+    }
+    return chosen;
+}
+
+// A UTF-16 page without a mark that turns to the other byte order still has none.
+PageEncoding encodingToWrite(PageEncoding chosen, PageEncoding current)
+{
+    const bool withoutMark =
+        current == PageEncoding::Utf16LeNoMark || current == PageEncoding::Utf16BeNoMark;
+    if (!withoutMark || !isUtf16(chosen))
+        return chosen;
+    return isUtf16BigEndian(chosen) ? PageEncoding::Utf16BeNoMark : PageEncoding::Utf16LeNoMark;
+}
+
+// The bytes a question names; one more is looked for, to know whether to say there are others.
+constexpr qsizetype namedBytes = 5;
+
+QString byteList(const QByteArray &bytes)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < std::min(bytes.size(), namedBytes); ++i)
+        names.append(u"0x"_qs + QString::fromLatin1(QByteArray(1, bytes[i]).toHex().toUpper()));
+    return names.join(u'、') + (bytes.size() > namedBytes ? u"等"_qs : QString());
+}
+
+} // namespace
+
+bool DocumentCommands::reopenInEncoding(PageEncoding encoding)
+{
+    if (m_page.filePath().isEmpty())
+        return false;
+    if (m_page.isModified()) {
+        switch (m_platform.askYesNoCancel(u"询问"_qs, u"文件已经被修改，是否保存？"_qs)) {
+        case Answer::Yes:
+            if (!saveToPageFile())
+                return false;
+            break;
+        case Answer::No:
+            break;
+        case Answer::Cancel:
+            return false;
+        }
+    }
+    // A save above may have given the page another file.
+    const QString path = m_page.filePath();
+    const ReadOutcome read = readPageFile(path);
+    if (!read.bytes) {
+        m_platform.reportError(u"打开失败"_qs, u"无法打开文件“%1”：%2"_qs.arg(shownPath(path), read.error));
+        return false;
+    }
+    const PageEncoding chosen = encodingToRead(encoding, *read.bytes);
+    m_page.load(PageCodec::decode(*read.bytes, chosen), chosen, path);
+    m_fileDialog.setFileName(m_page.filePath());
+    return true;
+}
+
+bool DocumentCommands::changeEncoding(PageEncoding encoding)
+{
+    const PageEncoding chosen = encodingToWrite(encoding, m_page.encoding());
+    if (chosen == m_page.encoding())
+        return false;
+    const QByteArray notText =
+        PageCodec::bytesNotText(m_page.rawText(), m_page.encoding(), chosen, namedBytes + 1);
+    if (!notText.isEmpty()) {
+        const QString path = m_page.filePath();
+        const QString where = path.isEmpty() ? u"网页中"_qs : u"文件“%1”中"_qs.arg(shownPath(path));
+        const QString name = pageEncodingName(chosen).toString();
+        const QString question =
+            u"%1有不是文字的字节（在编辑器中显示为“\uFFFD”）：%2。\n"
+            u"改为 %3 后，这些字节仍照原样写入，它们不是 %3 的文字，重新打开时可能显示为别的字。\n"
+            u"是否仍然改为 %3？"_qs.arg(where, byteList(notText), name);
+        if (m_platform.askYesNo(u"改为此编码"_qs, question) != Answer::Yes)
+            return false;
+    }
+    m_page.changeEncoding(chosen);
+    setDocumentModified();
+    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/pageencoding.h"
+
 #include <QObject>
 #include <QString>
 
@@ -40,6 +42,16 @@ public:
     // Looks whether another program changed or removed the page's file since the page last read
     // or wrote it, and tells the user once: a page without unsaved changes is offered again.
     void checkPageFileOnDisk();
+    // Reads the page's file again in encoding, one of GBK, UTF-8, UTF-8 BOM, UTF-16LE and UTF-16BE
+    // (a UTF-16 page has the byte-order mark when its file starts with it, so it does not gain one
+    // on save), first asking the save question when the page has changes not yet saved; "是" saves
+    // to the page's own file. False when the page has no file, the user stopped, or the file could
+    // not be read (said so; the text stays).
+    bool reopenInEncoding(PageEncoding encoding);
+    // From now on the page is written in encoding (UTF-16 keeps the page's habit of a mark or none).
+    // Bytes of the page that are not text are named first, and "否" leaves everything as it was.
+    // False when nothing changed.
+    bool changeEncoding(PageEncoding encoding);
 
     static const Snippet &pageFor(PageKind kind);
 

@@ -172,3 +172,15 @@ void Page::announceTextChange()
     m_textChangePending = false;
     emit textChanged();
 }
+
+void Page::changeEncoding(PageEncoding encoding)
+{
+    if (encoding == m_encoding)
+        return;
+    const Replacing replacing(*this);
+    m_encoding = encoding;
+    m_byteCount.recount(encoding);
+    // The file is as it was, so its stamp stays: only the announcement of the change is wanted.
+    m_document.setModified(true);
+    emit fileChanged();
+}

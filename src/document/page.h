@@ -39,6 +39,9 @@ public:
     // The file the page was last opened from or saved to; empty for a page that has none.
     QString filePath() const { return m_filePath; }
     PageEncoding encoding() const { return m_encoding; }
+    // From now on the text is written in encoding: its size is counted anew, and the page has
+    // changes not yet saved, since its file's bytes are no longer what Save would write.
+    void changeEncoding(PageEncoding encoding);
     // The page's file as it was when the page last read or wrote it.
     const FileStamp &fileStamp() const { return m_fileStamp; }
     // Another program's change the user has been told of, so that it is told once.

@@ -480,4 +480,38 @@ QString decode(QByteArrayView bytes, PageEncoding encoding)
     return decodeGbk(bytes);
 }
 
+QByteArray bytesNotText(QStringView text, PageEncoding from, PageEncoding to, qsizetype most)
+{
+    const auto reading = [](PageEncoding encoding) {
+        switch (encoding) {
+        case PageEncoding::Utf8Bom: return PageEncoding::Utf8;
+        case PageEncoding::Utf16LeNoMark: return PageEncoding::Utf16Le;
+        case PageEncoding::Utf16BeNoMark: return PageEncoding::Utf16Be;
+        case PageEncoding::Gbk:
+        case PageEncoding::Utf8:
+        case PageEncoding::Utf16Le:
+        case PageEncoding::Utf16Be:
+            break;
+        }
+        return encoding;
+    };
+    QByteArray bytes;
+    if (reading(from) == reading(to))
+        return bytes;
+    bool seen[0x100] = {};
+    for (qsizetype i = 0; i < text.size() && bytes.size() < most; ++i) {
+        const char16_t c = text[i].unicode();
+        // The low half of a character beyond the BMP (U+20000 ends in DC00) is no escape.
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (!isByteEscape(c) || seen[escapedByte(c)])
+            continue;
+        seen[escapedByte(c)] = true;
+        bytes.append(char(escapedByte(c)));
+    }
+    return bytes;
+}
+
 } // namespace PageCodec

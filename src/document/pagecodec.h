@@ -82,4 +82,13 @@ constexpr int utf8SequenceLength(const unsigned char *b, qsizetype i, qsizetype 
     return 0;
 }
 
+// The bytes that are not text in a page of encoding from (its byte escapes, shown as "�"), each
+// once and in the order they first come, at most most of them, when the page is to be written in
+// encoding to from now on. Every character is text in every encoding (a GBK page writes GB18030
+// for what code page 936 lacks), but a byte escape is a byte of from: written as it is, it is no
+// text of to either, and in UTF-16 it would shift every later unit. Only an encoding that reads
+// bytes as from does (UTF-8 and UTF-8 BOM; one UTF-16 byte order with and without its mark) keeps
+// them as they are, and then there are none.
+QByteArray bytesNotText(QStringView text, PageEncoding from, PageEncoding to, qsizetype most);
+
 } // namespace PageCodec

@@ -94,5 +94,7 @@ inline constexpr char findAndReplace[] = "findAndReplace";
 inline constexpr char findNext[] = "findNext";
 inline constexpr char findPrevious[] = "findPrevious";
 inline constexpr char viewInBrowser[] = "viewInBrowser";
+// The encoding bar: Ctrl+Shift+E and a double-click on the status bar's last pane.
+inline constexpr char encodingBar[] = "encodingBar";
 
 } // namespace Command
