@@ -449,15 +449,30 @@ std::vector<ColourSpan> EditorView::shownColours(const QTextDocument &document, 
 
 int EditorView::marginWidth() const
 {
+    return marginWidthFor(m_editor.document()->blockCount());
+}
+
+int EditorView::marginWidthFor(qsizetype lines) const
+{
     int digits = 1;
-    for (int n = m_editor.document()->blockCount(); n >= 10; n /= 10)
+    for (qsizetype n = lines; n >= 10; n /= 10)
         ++digits;
     return QFontMetrics(m_editor.font()).horizontalAdvance(u'9') * digits + 2 * marginPadding;
 }
 
+void EditorView::prepareForLineCount(qsizetype lines)
+{
+    if (m_enabled)
+        placeMargin(marginWidthFor(lines));
+}
+
 void EditorView::updateMargin()
 {
-    const int width = m_enabled ? marginWidth() : 0;
+    placeMargin(m_enabled ? marginWidth() : 0);
+}
+
+void EditorView::placeMargin(int width)
+{
     if (m_editor.viewportMargins().left() != width)
         m_editor.setViewportMargins(width, 0, 0, 0);
     const QRect area = m_editor.contentsRect();

@@ -44,6 +44,9 @@ public:
     bool handleKey(QKeyEvent *event);
     bool jumpToPartner();
     int marginWidth() const;
+    // Widens the margin for a text of that many lines before it arrives, so the widget does not
+    // lay the new text out twice.
+    void prepareForLineCount(qsizetype lines);
     void paintMargin(QPainter &painter, const QRect &area);
 
     // The colour classes shown in one line, read back from its layout.
@@ -53,6 +56,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    int marginWidthFor(qsizetype lines) const;
+    void placeMargin(int width);
     SourceEditor &m_editor;
     QWidget *m_margin;
     // The document whose lines the states and colours belong to; the editor may be given another.

@@ -70,7 +70,9 @@ QString SourceEditor::withUnixLineBreaks(QString text)
 
 void SourceEditor::replaceAllText(const QString &text)
 {
-    setPlainText(withUnixLineBreaks(text));
+    const QString lines = withUnixLineBreaks(text);
+    m_view->prepareForLineCount(lines.count(u'\n') + 1);
+    setPlainText(lines);
 }
 
 QString SourceEditor::rawText() const
