@@ -13,21 +13,21 @@ struct ClassColours {
 };
 constexpr ClassColours classColours[colourClassCount] = {
     {0x000000, 0xf0f0f0}, // plain
-    {0x00207a, 0x8cc8ff}, // tag name
-    {0x6a0060, 0xffb0f0}, // attribute name
-    {0x003a00, 0xa8f0a0}, // attribute value
-    {0x4a4a4a, 0xc0c0c0}, // comment
-    {0x602800, 0xffc890}, // entity
-    {0x3a2a60, 0xd0c0ff}, // doctype
-    {0x004848, 0x90f0f0}, // include
-    {0x00207a, 0x8cc8ff}, // selector
-    {0x6a0060, 0xffb0f0}, // property
-    {0x003a00, 0xa8f0a0}, // value
-    {0x602800, 0xffc890}, // at-rule
-    {0x00207a, 0x8cc8ff}, // keyword
-    {0x003a00, 0xa8f0a0}, // string
-    {0x602800, 0xffc890}, // number
-    {0x800000, 0xffa0a0}, // ASP delimiter
+    {0x0000c0, 0x8cc8ff}, // tag name
+    {0x8b008b, 0xffb0f0}, // attribute name
+    {0x006000, 0xa8f0a0}, // attribute value
+    {0x505050, 0xc0c0c0}, // comment
+    {0x803800, 0xffc890}, // entity
+    {0x503890, 0xd0c0ff}, // doctype
+    {0x005858, 0x90f0f0}, // include
+    {0x0000c0, 0x8cc8ff}, // selector
+    {0x8b008b, 0xffb0f0}, // property
+    {0x006000, 0xa8f0a0}, // value
+    {0x803800, 0xffc890}, // at-rule
+    {0x0000c0, 0x8cc8ff}, // keyword
+    {0x006000, 0xa8f0a0}, // string
+    {0x803800, 0xffc890}, // number
+    {0xa00000, 0xffa0a0}, // ASP delimiter
 };
 
 double linear(int channel)
