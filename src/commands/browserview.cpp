@@ -118,12 +118,12 @@ void BrowserView::show(const QByteArray &pageBytes, const QString &pageFile)
     const QString copyName = name + (styleSheet ? u".css"_qs : u".html"_qs);
     const QString copy = copies.filePath(copyName);
     // The browser only reads the copy, so it need not reach the disk before it is shown.
-    const FileOutcome written = copies.writeNewFile(
+    const Result<void> written = copies.writeNewFile(
         copyName, styleSheet ? pageBytes : withBaseFolder(pageBytes, QUrl::fromLocalFile(folder + u'/')),
         false);
-    if (!written.ok) {
+    if (!written.ok()) {
         m_platform.reportError(u"浏览失败"_qs, u"无法写入网页的临时副本“%1”：%2"_qs
-                                                  .arg(QDir::toNativeSeparators(copy), written.error));
+                                                  .arg(QDir::toNativeSeparators(copy), written.reason()));
         return;
     }
     if (!m_platform.openUrlInBrowser(QUrl::fromLocalFile(copy))) {

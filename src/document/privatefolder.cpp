@@ -1,5 +1,7 @@
 #include "document/privatefolder.h"
 
+#include "document/pagefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -133,14 +135,14 @@ PrivateFolder PrivateFolder::makeFresh(const QString &parent, const QString &pre
     return folder;
 }
 
-FileOutcome PrivateFolder::writeNewFile(const QString &name, const QByteArray &bytes, bool durable) const
+Result<void> PrivateFolder::writeNewFile(const QString &name, const QByteArray &bytes, bool durable) const
 {
     if (const int failed = createFile(m_fd, nativeName(name), bytes, durable))
-        return {false, systemErrorReason(failed)};
-    return {true, {}};
+        return Failure{systemErrorReason(failed)};
+    return {};
 }
 
-FileOutcome PrivateFolder::replaceFile(const QString &name, const QByteArray &bytes) const
+Result<void> PrivateFolder::replaceFile(const QString &name, const QByteArray &bytes) const
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString random = QString::number(QRandomGenerator::global()->generate(), 16)
@@ -150,15 +152,15 @@ FileOutcome PrivateFolder::replaceFile(const QString &name, const QByteArray &by
         if (failed == EEXIST)
             continue;
         if (failed)
-            return {false, systemErrorReason(failed)};
+            return Failure{systemErrorReason(failed)};
         if (::renameat(m_fd, temporary.constData(), m_fd, nativeName(name).constData()) != 0) {
             const int renameFailed = errno;
             ::unlinkat(m_fd, temporary.constData(), 0);
-            return {false, systemErrorReason(renameFailed)};
+            return Failure{systemErrorReason(renameFailed)};
         }
-        return {true, {}};
+        return {};
     }
-    return {false, systemErrorReason(EEXIST)};
+    return Failure{systemErrorReason(EEXIST)};
 }
 
 void PrivateFolder::removeFile(const QString &name) const

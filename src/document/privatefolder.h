@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/pagefile.h"
+#include "platform/result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,10 +30,10 @@ public:
     QString filePath(const QString &name) const { return m_path + u'/' + name; }
 
     // A new file that only its owner may read, holding the bytes; synced to disk when durable.
-    FileOutcome writeNewFile(const QString &name, const QByteArray &bytes, bool durable) const;
+    Result<void> writeNewFile(const QString &name, const QByteArray &bytes, bool durable) const;
     // Replaces the file whole: the bytes go to a new file beside it (".name.random~"), synced and
     // renamed over it; a link at the name is replaced, never followed.
-    FileOutcome replaceFile(const QString &name, const QByteArray &bytes) const;
+    Result<void> replaceFile(const QString &name, const QByteArray &bytes) const;
     void removeFile(const QString &name) const;
     // Makes the names made and removed in the folder so far last through a crash.
     bool sync() const;

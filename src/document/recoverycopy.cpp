@@ -303,9 +303,9 @@ struct RecoveryCopy::Writer {
             if (lockFd < 0)
                 return failureMessage(systemErrorReason(errno));
         }
-        const FileOutcome written = folder.replaceFile(pageName, recoveryFileBytes(text, encoding, filePath));
-        if (!written.ok)
-            return failureMessage(written.error);
+        const Result<void> written = folder.replaceFile(pageName, recoveryFileBytes(text, encoding, filePath));
+        if (!written.ok())
+            return failureMessage(written.reason());
         return std::nullopt;
     }
 
