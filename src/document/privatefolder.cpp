@@ -84,54 +84,45 @@ PrivateFolder &PrivateFolder::operator=(PrivateFolder &&other) noexcept
     return *this;
 }
 
-PrivateFolder PrivateFolder::open(const QString &path, bool create, QString &error, bool &notPrivate)
+Result<PrivateFolder> PrivateFolder::open(const QString &path, bool create, bool &notPrivate)
 {
     notPrivate = false;
     const QByteArray native = nativeName(path);
     if (create) {
         QDir().mkpath(QFileInfo(path).path());
-        if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
-            error = systemErrorReason(errno);
-            return {};
-        }
+        if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+            return Failure{systemErrorReason(errno)};
     }
     struct stat link;
     if (::lstat(native.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
         notPrivate = true;
-        error = u"它是一个符号链接"_qs;
-        return {};
+        return Failure{u"它是一个符号链接"_qs};
     }
     const int fd = openFolder(native);
-    if (fd < 0) {
-        error = systemErrorReason(errno);
-        return {};
-    }
+    if (fd < 0)
+        return Failure{systemErrorReason(errno)};
     PrivateFolder folder(fd, path);
-    error = whyNotPrivate(fd);
-    if (!error.isEmpty()) {
+    const QString why = whyNotPrivate(fd);
+    if (!why.isEmpty()) {
         notPrivate = true;
-        return {};
+        return Failure{why};
     }
     return folder;
 }
 
-PrivateFolder PrivateFolder::makeFresh(const QString &parent, const QString &prefix, QString &error)
+Result<PrivateFolder> PrivateFolder::makeFresh(const QString &parent, const QString &prefix)
 {
     QByteArray pattern = nativeName(parent + u'/' + prefix) + "XXXXXX";
-    if (!::mkdtemp(pattern.data())) {
-        error = systemErrorReason(errno);
-        return {};
-    }
+    if (!::mkdtemp(pattern.data()))
+        return Failure{systemErrorReason(errno)};
     // Another user may swap the new name for a link before it is opened: that is refused.
     const int fd = openFolder(pattern);
-    if (fd < 0) {
-        error = systemErrorReason(errno);
-        return {};
-    }
+    if (fd < 0)
+        return Failure{systemErrorReason(errno)};
     PrivateFolder folder(fd, QFile::decodeName(pattern));
-    error = whyNotPrivate(fd);
-    if (!error.isEmpty())
-        return {};
+    const QString why = whyNotPrivate(fd);
+    if (!why.isEmpty())
+        return Failure{why};
     return folder;
 }
 

@@ -19,10 +19,10 @@ public:
 
     // The folder at path, made (only its owner may enter it) with its parents when missing and
     // create is set. A link, a folder that is not this user's own or that others may write is
-    // refused with notPrivate set; the reason, in the user's words, comes in error.
-    static PrivateFolder open(const QString &path, bool create, QString &error, bool &notPrivate);
+    // refused with notPrivate set, which tells such a refusal from a failure to reach the folder.
+    static Result<PrivateFolder> open(const QString &path, bool create, bool &notPrivate);
     // A new folder that only its owner may enter, named prefix and six random characters, in parent.
-    static PrivateFolder makeFresh(const QString &parent, const QString &prefix, QString &error);
+    static Result<PrivateFolder> makeFresh(const QString &parent, const QString &prefix);
 
     bool isOpen() const { return m_fd >= 0; }
     int descriptor() const { return m_fd; }

@@ -82,11 +82,11 @@ Result<void> UnfinishedSave::start(const QString &target, const QByteArray &byte
         return Failure{u"这个文件要在原处改写，但没能先把要写入的内容存到“%1”（程序意外退出时靠它补救）：%2。"
                u"文件没有改动"_qs.arg(QDir::toNativeSeparators(folderPath), reason)};
     };
-    QString why;
     bool notPrivate = false;
-    m_folder = PrivateFolder::open(folderPath, true, why, notPrivate);
-    if (!m_folder.isOpen())
-        return refused(why);
+    Result<PrivateFolder> opened = PrivateFolder::open(folderPath, true, notPrivate);
+    if (!opened.ok())
+        return refused(opened.reason());
+    m_folder = std::move(opened).value();
     m_name = u"%1-%2-%3"_qs.arg(QCoreApplication::applicationPid())
                  .arg(QDateTime::currentMSecsSinceEpoch(), 0, 36)
                  .arg(QRandomGenerator::global()->generate(), 0, 36)
