@@ -41,22 +41,27 @@ QString whyNotPrivate(int fd)
     return {};
 }
 
-// A new file in the folder holding the bytes; the errno of the first failure, or 0. What was made
-// of a failed file goes again.
-int createFile(int folderFd, const QByteArray &name, const QByteArray &bytes, bool durable)
+// Whether a new file in the folder was made holding the bytes: not when the name is taken. What
+// was made of a failed file goes again.
+Result<bool> createFile(int folderFd, const QByteArray &name, const QByteArray &bytes, bool durable)
 {
     const int fd = ::openat(folderFd, name.constData(),
                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
-    if (fd < 0)
-        return errno;
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return false;
+        return Failure{systemErrorReason(errno)};
+    }
     int failed = writeAllAt(fd, bytes.constData(), bytes.size(), 0);
     if (!failed && durable && ::fdatasync(fd) != 0)
         failed = errno;
     if (::close(fd) != 0 && !failed)
         failed = errno;
-    if (failed)
+    if (failed) {
         ::unlinkat(folderFd, name.constData(), 0);
-    return failed;
+        return Failure{systemErrorReason(failed)};
+    }
+    return true;
 }
 
 } // namespace
@@ -128,8 +133,11 @@ Result<PrivateFolder> PrivateFolder::makeFresh(const QString &parent, const QStr
 
 Result<void> PrivateFolder::writeNewFile(const QString &name, const QByteArray &bytes, bool durable) const
 {
-    if (const int failed = createFile(m_fd, nativeName(name), bytes, durable))
-        return Failure{systemErrorReason(failed)};
+    const Result<bool> created = createFile(m_fd, nativeName(name), bytes, durable);
+    if (!created.ok())
+        return Failure{created.reason()};
+    if (!created.value())
+        return Failure{systemErrorReason(EEXIST)};
     return {};
 }
 
@@ -139,11 +147,11 @@ Result<void> PrivateFolder::replaceFile(const QString &name, const QByteArray &b
         const QString random = QString::number(QRandomGenerator::global()->generate(), 16)
                                    .rightJustified(8, u'0');
         const QByteArray temporary = nativeName(u".%1.%2~"_qs.arg(name, random));
-        const int failed = createFile(m_fd, temporary, bytes, true);
-        if (failed == EEXIST)
+        const Result<bool> created = createFile(m_fd, temporary, bytes, true);
+        if (!created.ok())
+            return Failure{created.reason()};
+        if (!created.value())
             continue;
-        if (failed)
-            return Failure{systemErrorReason(failed)};
         if (::renameat(m_fd, temporary.constData(), m_fd, nativeName(name).constData()) != 0) {
             const int renameFailed = errno;
             ::unlinkat(m_fd, temporary.constData(), 0);
