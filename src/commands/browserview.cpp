@@ -106,24 +106,24 @@ void BrowserView::show(const QByteArray &pageBytes, const QString &pageFile)
 {
     const QString folder = pageFile.isEmpty() ? QDir::homePath() : QFileInfo(pageFile).absolutePath();
     const QString name = pageFile.isEmpty() ? u"未命名"_qs : QFileInfo(pageFile).completeBaseName();
-    QString whyNoFolder;
-    const PrivateFolder copies = copiesFolder(whyNoFolder);
-    if (!copies.isOpen()) {
-        m_platform.reportError(u"浏览失败"_qs, u"无法建立网页的临时副本：%1"_qs.arg(whyNoFolder));
+    const Result<PrivateFolder> madeFolder = copiesFolder();
+    if (!madeFolder.ok()) {
+        m_platform.reportError(u"浏览失败"_qs, u"无法建立网页的临时副本：%1"_qs.arg(madeFolder.reason()));
         return;
     }
+    const PrivateFolder &copies = madeFolder.value();
     // A style sheet is shown as itself: a base element would be text in it. Every other page, an
     // ASP page too, is shown as HTML.
     const bool styleSheet = QFileInfo(pageFile).suffix().compare(u"css"_qs, Qt::CaseInsensitive) == 0;
     const QString copyName = name + (styleSheet ? u".css"_qs : u".html"_qs);
     const QString copy = copies.filePath(copyName);
     // The browser only reads the copy, so it need not reach the disk before it is shown.
-    const FileOutcome written = copies.writeNewFile(
+    const Result<void> written = copies.writeNewFile(
         copyName, styleSheet ? pageBytes : withBaseFolder(pageBytes, QUrl::fromLocalFile(folder + u'/')),
         false);
-    if (!written.ok) {
+    if (!written.ok()) {
         m_platform.reportError(u"浏览失败"_qs, u"无法写入网页的临时副本“%1”：%2"_qs
-                                                  .arg(QDir::toNativeSeparators(copy), written.error));
+                                                  .arg(QDir::toNativeSeparators(copy), written.reason()));
         return;
     }
     if (!m_platform.openUrlInBrowser(QUrl::fromLocalFile(copy))) {
@@ -132,24 +132,21 @@ void BrowserView::show(const QByteArray &pageBytes, const QString &pageFile)
     }
 }
 
-PrivateFolder BrowserView::copiesFolder(QString &error)
+Result<PrivateFolder> BrowserView::copiesFolder()
 {
     // The system's temporary folder comes back empty when the one named does not exist.
     const QString temporary = QDir::tempPath();
-    if (temporary.isEmpty()) {
-        error = u"临时文件夹“%1”不存在"_qs.arg(qEnvironmentVariable("TMPDIR"));
-        return {};
-    }
+    if (temporary.isEmpty())
+        return Failure{u"临时文件夹“%1”不存在"_qs.arg(qEnvironmentVariable("TMPDIR"))};
     // A new folder for every view: a name that was used before may have been taken over since.
-    QString why;
-    PrivateFolder created = PrivateFolder::makeFresh(temporary, copiesFolderPrefix, why);
-    if (!created.isOpen()) {
-        error = u"无法在临时文件夹“%1”中建立文件夹：%2"_qs.arg(QDir::toNativeSeparators(temporary), why);
-        return {};
+    Result<PrivateFolder> created = PrivateFolder::makeFresh(temporary, copiesFolderPrefix);
+    if (!created.ok()) {
+        return Failure{u"无法在临时文件夹“%1”中建立文件夹：%2"_qs.arg(QDir::toNativeSeparators(temporary),
+                                                                     created.reason())};
     }
     if (!m_pastRunsCleared) {
         m_pastRunsCleared = true;
-        removeCopiesOfPastRuns(temporary, created.path());
+        removeCopiesOfPastRuns(temporary, created.value().path());
     }
     return created;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -28,8 +30,8 @@ public:
     void show(const QByteArray &pageBytes, const QString &pageFile);
 
 private:
-    // A new folder for one view's copy; not open, with the reason in error, when it cannot be made.
-    PrivateFolder copiesFolder(QString &error);
+    // A new folder for one view's copy.
+    Result<PrivateFolder> copiesFolder();
 
     Platform &m_platform;
     bool m_pastRunsCleared = false;

@@ -79,14 +79,14 @@ void DocumentCommands::openDocument()
 
 bool DocumentCommands::openFile(const QString &path)
 {
-    const ReadOutcome read = readPageFile(path);
-    if (!read.bytes) {
+    const Result<QByteArray> read = readPageFile(path);
+    if (!read.ok()) {
         m_platform.reportError(u"打开失败"_qs, u"无法打开文件“%1”：%2"_qs
-                                                   .arg(QDir::toNativeSeparators(path), read.error));
+                                                   .arg(QDir::toNativeSeparators(path), read.reason()));
         return false;
     }
-    const PageEncoding encoding = detectPageEncoding(*read.bytes);
-    m_page.load(PageCodec::decode(*read.bytes, encoding), encoding, path);
+    const PageEncoding encoding = detectPageEncoding(read.value());
+    m_page.load(PageCodec::decode(read.value(), encoding), encoding, path);
     // As after the open dialog, the next save dialog offers the page's own name.
     m_fileDialog.setFileName(m_page.filePath());
     return true;
@@ -120,10 +120,10 @@ bool DocumentCommands::writePage(const QString &path)
 
 bool DocumentCommands::writeWithoutAsking(const QString &path)
 {
-    const FileOutcome written = writePageFile(path, m_page.bytes());
-    if (!written.ok) {
+    const Result<void> written = writePageFile(path, m_page.bytes());
+    if (!written.ok()) {
         m_platform.reportError(u"保存失败"_qs, u"无法保存文件“%1”：%2\n编辑器中的文本没有改变。"_qs
-                                                   .arg(shownPath(path), written.error));
+                                                   .arg(shownPath(path), written.reason()));
         return false;
     }
     m_page.markSaved(path);
@@ -249,13 +249,13 @@ bool DocumentCommands::reopenInEncoding(PageEncoding encoding)
     }
     // A save above may have given the page another file.
     const QString path = m_page.filePath();
-    const ReadOutcome read = readPageFile(path);
-    if (!read.bytes) {
-        m_platform.reportError(u"打开失败"_qs, u"无法打开文件“%1”：%2"_qs.arg(shownPath(path), read.error));
+    const Result<QByteArray> read = readPageFile(path);
+    if (!read.ok()) {
+        m_platform.reportError(u"打开失败"_qs, u"无法打开文件“%1”：%2"_qs.arg(shownPath(path), read.reason()));
         return false;
     }
-    const PageEncoding chosen = encodingToRead(encoding, *read.bytes);
-    m_page.load(PageCodec::decode(*read.bytes, chosen), chosen, path);
+    const PageEncoding chosen = encodingToRead(encoding, read.value());
+    m_page.load(PageCodec::decode(read.value(), chosen), chosen, path);
     m_fileDialog.setFileName(m_page.filePath());
     return true;
 }

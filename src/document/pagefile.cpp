@@ -215,8 +215,9 @@ void removeLeftTemporaries(const QString &target)
     }
 }
 
-// A new empty file beside target, created with the given mode (less the umask).
-std::optional<QString> createTemporaryBeside(const QString &target, mode_t mode, int &fd, int &error)
+// A new empty file beside target, created with the given mode (less the umask), its name in
+// temporary. As open() does: the descriptor, or -1 with errno set.
+int createTemporaryBeside(const QString &target, mode_t mode, QString &temporary)
 {
     const QFileInfo info(target);
     const QString base = temporaryNameBase(info.path(), info.fileName());
@@ -225,17 +226,13 @@ std::optional<QString> createTemporaryBeside(const QString &target, mode_t mode,
         const QString random = QString::number(QRandomGenerator::global()->generate(), 16)
                                    .rightJustified(8, u'0');
         const QString name = u".%1.%2~"_qs.arg(base, random);
-        const QString temporary = joinPath(info.path(), name);
-        fd = ::open(nativePath(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0)
-            return temporary;
-        if (errno != EEXIST) {
-            error = errno;
-            return std::nullopt;
-        }
+        temporary = joinPath(info.path(), name);
+        const int fd = ::open(nativePath(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
     }
-    error = EEXIST;
-    return std::nullopt;
+    errno = EEXIST;
+    return -1;
 }
 
 QList<QByteArray> attributeNames(const QByteArray &listed)
@@ -302,58 +299,56 @@ bool keepIdentity(const QByteArray &original, const struct stat &old, int fd)
     return copyAttributes(original, fd) && ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
-enum class Replaced { Done, Failed, CannotKeepIdentity };
+Failure failure(int error)
+{
+    return {systemErrorReason(error)};
+}
 
-struct Replacement {
-    Replaced result;
-    int error = 0;
-};
+// Whether the file was replaced whole, or must be overwritten in place to keep what a new file
+// could not take over from it.
+enum class Replacement { Done, InPlaceInstead };
 
 // The new bytes in a temporary file beside target, renamed over it. existing is the old file's
 // status, or nothing when target does not exist yet.
-Replacement replaceWhole(const QString &target, const QByteArray &bytes, const struct stat *existing)
+Result<Replacement> replaceWhole(const QString &target, const QByteArray &bytes, const struct stat *existing)
 {
-    int fd = -1;
-    int error = 0;
-    const std::optional<QString> temporary = createTemporaryBeside(target, existing ? 0600 : 0666, fd, error);
-    if (!temporary) {
+    QString temporary;
+    const int fd = createTemporaryBeside(target, existing ? 0600 : 0666, temporary);
+    if (fd < 0) {
         // A folder the program may not write can still hold a file it may write, and a name
         // too long for any temporary name is still the file's own.
-        if (existing && (error == EACCES || error == EPERM || error == EROFS || error == ENAMETOOLONG))
-            return {Replaced::CannotKeepIdentity};
-        return {Replaced::Failed, error};
+        if (existing && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ENAMETOOLONG))
+            return Replacement::InPlaceInstead;
+        return failure(errno);
     }
     Descriptor file(fd);
-    const QByteArray temporaryPath = nativePath(*temporary);
-    const auto giveUp = [&](Replacement outcome) {
+    const QByteArray temporaryPath = nativePath(temporary);
+    const auto giveUp = [&](Result<Replacement> outcome) {
         file.close();
         ::unlink(temporaryPath.constData());
         return outcome;
     };
     if (const int failed = writeAllAt(fd, bytes.constData(), bytes.size(), 0))
-        return giveUp({Replaced::Failed, failed});
+        return giveUp(failure(failed));
     if (existing && !keepIdentity(nativePath(target), *existing, fd))
-        return giveUp({Replaced::CannotKeepIdentity});
+        return giveUp(Replacement::InPlaceInstead);
     if (::fdatasync(fd) != 0)
-        return giveUp({Replaced::Failed, errno});
+        return giveUp(failure(errno));
     if (const int failed = file.close())
-        return giveUp({Replaced::Failed, failed});
+        return giveUp(failure(failed));
     if (::rename(temporaryPath.constData(), nativePath(target).constData()) != 0) {
         const int failed = errno;
         ::unlink(temporaryPath.constData());
-        return {existing ? Replaced::CannotKeepIdentity : Replaced::Failed, failed};
+        if (existing)
+            return Replacement::InPlaceInstead;
+        return failure(failed);
     }
-    return {Replaced::Done};
-}
-
-FileOutcome failure(int error)
-{
-    return {false, systemErrorReason(error)};
+    return Replacement::Done;
 }
 
 // Overwrites the file itself, so that its inode, links, owner and attributes stay. The old
 // bytes are read first and written back when the new ones do not fit.
-FileOutcome writeInPlace(const QString &target, const QByteArray &bytes)
+Result<void> writeInPlace(const QString &target, const QByteArray &bytes)
 {
     Descriptor file(::open(nativePath(target).constData(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!file.valid())
@@ -362,14 +357,14 @@ FileOutcome writeInPlace(const QString &target, const QByteArray &bytes)
     if (::fstat(file.get(), &status) != 0)
         return failure(errno);
     if (!S_ISREG(status.st_mode))
-        return {false, notARegularFile(status.st_mode)};
+        return Failure{notARegularFile(status.st_mode)};
     QByteArray old;
     if (const int failed = readAll(file.get(), old, status.st_size, std::numeric_limits<qint64>::max()))
-        return {false, u"无法先读出原来的内容：%1"_qs.arg(systemErrorReason(failed))};
+        return Failure{u"无法先读出原来的内容：%1"_qs.arg(systemErrorReason(failed))};
     // A crash from here on leaves the file half written; the next start can finish the write.
     UnfinishedSave unfinished;
-    if (const std::optional<QString> refused = unfinished.start(target, bytes))
-        return {false, *refused};
+    if (const Result<void> started = unfinished.start(target, bytes); !started.ok())
+        return Failure{started.reason()};
 
     int failed = writeAllAt(file.get(), bytes.constData(), bytes.size(), 0);
     if (!failed && ::ftruncate(file.get(), bytes.size()) != 0)
@@ -379,15 +374,15 @@ FileOutcome writeInPlace(const QString &target, const QByteArray &bytes)
     if (!failed)
         failed = file.close();
     if (!failed)
-        return {true, {}};
+        return {};
 
     const bool restored = file.valid() && writeAllAt(file.get(), old.constData(), old.size(), 0) == 0
         && ::ftruncate(file.get(), old.size()) == 0 && ::fdatasync(file.get()) == 0;
-    return {false, systemErrorReason(failed)
-                       + (restored ? u"。文件原来的内容已经放回"_qs : u"。文件原来的内容也没能放回"_qs)};
+    return Failure{systemErrorReason(failed)
+                   + (restored ? u"。文件原来的内容已经放回"_qs : u"。文件原来的内容也没能放回"_qs)};
 }
 
-FileOutcome writeDevice(const QString &target, const QByteArray &bytes)
+Result<void> writeDevice(const QString &target, const QByteArray &bytes)
 {
     // Never blocks: a device that cannot take the bytes now says so with EAGAIN.
     Descriptor device(::open(nativePath(target).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
@@ -407,7 +402,7 @@ FileOutcome writeDevice(const QString &target, const QByteArray &bytes)
     }
     if (const int failed = device.close())
         return failure(failed);
-    return {true, {}};
+    return {};
 }
 
 } // namespace
@@ -437,52 +432,54 @@ int writeAllAt(int fd, const char *data, qint64 size, qint64 offset)
     return 0;
 }
 
-ReadOutcome readPageFile(const QString &path)
+Result<QByteArray> readPageFile(const QString &path)
 {
     if (path.isEmpty())
-        return {std::nullopt, u"没有文件名"_qs};
+        return Failure{u"没有文件名"_qs};
     const QByteArray native = nativePath(path);
     // Looked at before opening: opening a device can already do something to it.
     struct stat status;
     if (::stat(native.constData(), &status) != 0)
-        return {std::nullopt, systemErrorReason(errno)};
+        return failure(errno);
     if (!S_ISREG(status.st_mode))
-        return {std::nullopt, notARegularFile(status.st_mode)};
+        return Failure{notARegularFile(status.st_mode)};
     if (status.st_size > largestPageBytes)
-        return {std::nullopt, tooLarge()};
+        return Failure{tooLarge()};
 
     // Non-blocking in case the path became a named pipe after the look.
     Descriptor file(::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!file.valid())
-        return {std::nullopt, systemErrorReason(errno)};
+        return failure(errno);
     if (::fstat(file.get(), &status) != 0)
-        return {std::nullopt, systemErrorReason(errno)};
+        return failure(errno);
     if (!S_ISREG(status.st_mode))
-        return {std::nullopt, notARegularFile(status.st_mode)};
+        return Failure{notARegularFile(status.st_mode)};
     QByteArray bytes;
     // A file that grows while it is read is held to the same limit.
     if (const int failed = readAll(file.get(), bytes, status.st_size, largestPageBytes))
-        return {std::nullopt, failed == EFBIG ? tooLarge() : systemErrorReason(failed)};
+        return Failure{failed == EFBIG ? tooLarge() : systemErrorReason(failed)};
     removeLeftTemporaries(followLinks(path));
-    return {std::move(bytes), {}};
+    return bytes;
 }
 
-FileOutcome writePageFile(const QString &path, const QByteArray &bytes)
+Result<void> writePageFile(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty())
-        return {false, u"没有文件名"_qs};
+        return Failure{u"没有文件名"_qs};
     const QString target = followLinks(path);
     struct stat status;
     if (::stat(nativePath(target).constData(), &status) != 0) {
         if (errno != ENOENT)
             return failure(errno);
-        const Replacement created = replaceWhole(target, bytes, nullptr);
-        return created.result == Replaced::Done ? FileOutcome{true, {}} : failure(created.error);
+        const Result<Replacement> created = replaceWhole(target, bytes, nullptr);
+        if (!created.ok())
+            return Failure{created.reason()};
+        return {};
     }
     if (S_ISCHR(status.st_mode))
         return writeDevice(target, bytes);
     if (!S_ISREG(status.st_mode))
-        return {false, notARegularFile(status.st_mode)};
+        return Failure{notARegularFile(status.st_mode)};
     // A file the user may not write stays as it is, even where its folder would let a new file
     // take its place.
     if (::faccessat(AT_FDCWD, nativePath(target).constData(), W_OK, AT_EACCESS) != 0)
@@ -490,11 +487,11 @@ FileOutcome writePageFile(const QString &path, const QByteArray &bytes)
 
     removeLeftTemporaries(target);
     if (status.st_nlink == 1) {
-        const Replacement replaced = replaceWhole(target, bytes, &status);
-        if (replaced.result == Replaced::Done)
-            return {true, {}};
-        if (replaced.result == Replaced::Failed)
-            return failure(replaced.error);
+        const Result<Replacement> replaced = replaceWhole(target, bytes, &status);
+        if (!replaced.ok())
+            return Failure{replaced.reason()};
+        if (replaced.value() == Replacement::Done)
+            return {};
     }
     return writeInPlace(target, bytes);
 }

@@ -1,20 +1,11 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <QByteArray>
 #include <QString>
 
-#include <optional>
-
 // Reading and writing a page's bytes. Every failure comes back with the reason in the user's words.
-struct FileOutcome {
-    bool ok = false;
-    QString error;     // why it failed, empty on success
-};
-
-struct ReadOutcome {
-    std::optional<QByteArray> bytes;
-    QString error;
-};
 
 // The largest page Open takes. The editor holds a page at about eight times its size in memory
 // (80 MB for a 10 MB page) and opens about 16 MB a second, so a 256 MB page already takes some
@@ -25,7 +16,7 @@ inline constexpr qint64 largestPageBytes = 256LL * 1024 * 1024;
 // file larger than largestPageBytes, so Open never waits for a writer nor reads without end.
 // The first read or write of a page in a run removes the temporary files that a killed save of
 // it left beside it: this user's, named as its temporaries are, and untouched for an hour.
-ReadOutcome readPageFile(const QString &path);
+Result<QByteArray> readPageFile(const QString &path);
 
 // Writes the page to path, following symbolic links to the file they name. A new file or a file
 // whose owner, group, mode and extended attributes (ACLs too) can all be given to a new file is
@@ -36,9 +27,10 @@ ReadOutcome readPageFile(const QString &path);
 // back when the write fails; the new bytes are first put aside durably (see UnfinishedSave), and
 // without them the write does not start. A character device (such as /dev/full) is written to
 // directly; a named pipe, a socket or a block device is refused at once.
-FileOutcome writePageFile(const QString &path, const QByteArray &bytes);
+Result<void> writePageFile(const QString &path, const QByteArray &bytes);
 
-// Writes all bytes to the descriptor from offset on; the errno of the first failure, or 0.
+// Writes all bytes to the descriptor from offset on; the errno of the first failure, or 0, as the
+// system's own writes tell it.
 int writeAllAt(int fd, const char *data, qint64 size, qint64 offset);
 
 // Why a system call failed with this errno value, in plain Chinese.

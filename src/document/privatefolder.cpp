@@ -1,5 +1,7 @@
 #include "document/privatefolder.h"
 
+#include "document/pagefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,22 +41,27 @@ QString whyNotPrivate(int fd)
     return {};
 }
 
-// A new file in the folder holding the bytes; the errno of the first failure, or 0. What was made
-// of a failed file goes again.
-int createFile(int folderFd, const QByteArray &name, const QByteArray &bytes, bool durable)
+// Whether a new file in the folder was made holding the bytes: not when the name is taken. What
+// was made of a failed file goes again.
+Result<bool> createFile(int folderFd, const QByteArray &name, const QByteArray &bytes, bool durable)
 {
     const int fd = ::openat(folderFd, name.constData(),
                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
-    if (fd < 0)
-        return errno;
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return false;
+        return Failure{systemErrorReason(errno)};
+    }
     int failed = writeAllAt(fd, bytes.constData(), bytes.size(), 0);
     if (!failed && durable && ::fdatasync(fd) != 0)
         failed = errno;
     if (::close(fd) != 0 && !failed)
         failed = errno;
-    if (failed)
+    if (failed) {
         ::unlinkat(folderFd, name.constData(), 0);
-    return failed;
+        return Failure{systemErrorReason(failed)};
+    }
+    return true;
 }
 
 } // namespace
@@ -82,83 +89,77 @@ PrivateFolder &PrivateFolder::operator=(PrivateFolder &&other) noexcept
     return *this;
 }
 
-PrivateFolder PrivateFolder::open(const QString &path, bool create, QString &error, bool &notPrivate)
+Result<PrivateFolder> PrivateFolder::open(const QString &path, bool create, bool &notPrivate)
 {
     notPrivate = false;
     const QByteArray native = nativeName(path);
     if (create) {
         QDir().mkpath(QFileInfo(path).path());
-        if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
-            error = systemErrorReason(errno);
-            return {};
-        }
+        if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+            return Failure{systemErrorReason(errno)};
     }
     struct stat link;
     if (::lstat(native.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
         notPrivate = true;
-        error = u"它是一个符号链接"_qs;
-        return {};
+        return Failure{u"它是一个符号链接"_qs};
     }
     const int fd = openFolder(native);
-    if (fd < 0) {
-        error = systemErrorReason(errno);
-        return {};
-    }
+    if (fd < 0)
+        return Failure{systemErrorReason(errno)};
     PrivateFolder folder(fd, path);
-    error = whyNotPrivate(fd);
-    if (!error.isEmpty()) {
+    const QString why = whyNotPrivate(fd);
+    if (!why.isEmpty()) {
         notPrivate = true;
-        return {};
+        return Failure{why};
     }
     return folder;
 }
 
-PrivateFolder PrivateFolder::makeFresh(const QString &parent, const QString &prefix, QString &error)
+Result<PrivateFolder> PrivateFolder::makeFresh(const QString &parent, const QString &prefix)
 {
     QByteArray pattern = nativeName(parent + u'/' + prefix) + "XXXXXX";
-    if (!::mkdtemp(pattern.data())) {
-        error = systemErrorReason(errno);
-        return {};
-    }
+    if (!::mkdtemp(pattern.data()))
+        return Failure{systemErrorReason(errno)};
     // Another user may swap the new name for a link before it is opened: that is refused.
     const int fd = openFolder(pattern);
-    if (fd < 0) {
-        error = systemErrorReason(errno);
-        return {};
-    }
+    if (fd < 0)
+        return Failure{systemErrorReason(errno)};
     PrivateFolder folder(fd, QFile::decodeName(pattern));
-    error = whyNotPrivate(fd);
-    if (!error.isEmpty())
-        return {};
+    const QString why = whyNotPrivate(fd);
+    if (!why.isEmpty())
+        return Failure{why};
     return folder;
 }
 
-FileOutcome PrivateFolder::writeNewFile(const QString &name, const QByteArray &bytes, bool durable) const
+Result<void> PrivateFolder::writeNewFile(const QString &name, const QByteArray &bytes, bool durable) const
 {
-    if (const int failed = createFile(m_fd, nativeName(name), bytes, durable))
-        return {false, systemErrorReason(failed)};
-    return {true, {}};
+    const Result<bool> created = createFile(m_fd, nativeName(name), bytes, durable);
+    if (!created.ok())
+        return Failure{created.reason()};
+    if (!created.value())
+        return Failure{systemErrorReason(EEXIST)};
+    return {};
 }
 
-FileOutcome PrivateFolder::replaceFile(const QString &name, const QByteArray &bytes) const
+Result<void> PrivateFolder::replaceFile(const QString &name, const QByteArray &bytes) const
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString random = QString::number(QRandomGenerator::global()->generate(), 16)
                                    .rightJustified(8, u'0');
         const QByteArray temporary = nativeName(u".%1.%2~"_qs.arg(name, random));
-        const int failed = createFile(m_fd, temporary, bytes, true);
-        if (failed == EEXIST)
+        const Result<bool> created = createFile(m_fd, temporary, bytes, true);
+        if (!created.ok())
+            return Failure{created.reason()};
+        if (!created.value())
             continue;
-        if (failed)
-            return {false, systemErrorReason(failed)};
         if (::renameat(m_fd, temporary.constData(), m_fd, nativeName(name).constData()) != 0) {
             const int renameFailed = errno;
             ::unlinkat(m_fd, temporary.constData(), 0);
-            return {false, systemErrorReason(renameFailed)};
+            return Failure{systemErrorReason(renameFailed)};
         }
-        return {true, {}};
+        return {};
     }
-    return {false, systemErrorReason(EEXIST)};
+    return Failure{systemErrorReason(EEXIST)};
 }
 
 void PrivateFolder::removeFile(const QString &name) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/pagefile.h"
+#include "platform/result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,10 +19,10 @@ public:
 
     // The folder at path, made (only its owner may enter it) with its parents when missing and
     // create is set. A link, a folder that is not this user's own or that others may write is
-    // refused with notPrivate set; the reason, in the user's words, comes in error.
-    static PrivateFolder open(const QString &path, bool create, QString &error, bool &notPrivate);
+    // refused with notPrivate set, which tells such a refusal from a failure to reach the folder.
+    static Result<PrivateFolder> open(const QString &path, bool create, bool &notPrivate);
     // A new folder that only its owner may enter, named prefix and six random characters, in parent.
-    static PrivateFolder makeFresh(const QString &parent, const QString &prefix, QString &error);
+    static Result<PrivateFolder> makeFresh(const QString &parent, const QString &prefix);
 
     bool isOpen() const { return m_fd >= 0; }
     int descriptor() const { return m_fd; }
@@ -30,10 +30,10 @@ public:
     QString filePath(const QString &name) const { return m_path + u'/' + name; }
 
     // A new file that only its owner may read, holding the bytes; synced to disk when durable.
-    FileOutcome writeNewFile(const QString &name, const QByteArray &bytes, bool durable) const;
+    Result<void> writeNewFile(const QString &name, const QByteArray &bytes, bool durable) const;
     // Replaces the file whole: the bytes go to a new file beside it (".name.random~"), synced and
     // renamed over it; a link at the name is replaced, never followed.
-    FileOutcome replaceFile(const QString &name, const QByteArray &bytes) const;
+    Result<void> replaceFile(const QString &name, const QByteArray &bytes) const;
     void removeFile(const QString &name) const;
     // Makes the names made and removed in the folder so far last through a crash.
     bool sync() const;

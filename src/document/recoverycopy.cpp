@@ -269,50 +269,50 @@ struct RecoveryCopy::Writer {
         folder.removeFile(pageName);
     }
 
-    // Writes the copy, or removes it when the text is the settled one; what to tell the user on
-    // failure.
-    std::optional<QString> update(const QString &text, PageEncoding encoding, const QString &filePath)
+    // Writes the copy, or removes it when the text is the settled one; on failure, what to tell
+    // the user.
+    Result<void> update(const QString &text, PageEncoding encoding, const QString &filePath)
     {
-        std::optional<QString> failure = writeCopy(text, encoding, filePath);
-        lastWriteFailed = failure.has_value();
-        return failure;
+        Result<void> written = writeCopy(text, encoding, filePath);
+        lastWriteFailed = !written.ok();
+        return written;
     }
 
-    std::optional<QString> writeCopy(const QString &text, PageEncoding encoding, const QString &filePath)
+    Result<void> writeCopy(const QString &text, PageEncoding encoding, const QString &filePath)
     {
         lastDigest = digestOf(text);
         if (lastDigest == settledDigest) {
             folder.removeFile(pageName);
-            return std::nullopt;
+            return {};
         }
         if (switchedOff)
-            return std::nullopt;
+            return {};
         if (!folder.isOpen()) {
-            QString why;
             bool notPrivate = false;
-            folder = PrivateFolder::open(folderPath, true, why, notPrivate);
+            Result<PrivateFolder> opened = PrivateFolder::open(folderPath, true, notPrivate);
             if (notPrivate) {
                 switchedOff = true;
-                return notPrivateMessage(folderPath, why);
+                return Failure{notPrivateMessage(folderPath, opened.reason())};
             }
-            if (!folder.isOpen())
-                return failureMessage(why);
+            if (!opened.ok())
+                return failure(opened.reason());
+            folder = std::move(opened).value();
         }
         if (lockFd < 0) {
             lockFd = takeOwnLock(folder, lockName);
             if (lockFd < 0)
-                return failureMessage(systemErrorReason(errno));
+                return failure(systemErrorReason(errno));
         }
-        const FileOutcome written = folder.replaceFile(pageName, recoveryFileBytes(text, encoding, filePath));
-        if (!written.ok)
-            return failureMessage(written.error);
-        return std::nullopt;
+        const Result<void> written = folder.replaceFile(pageName, recoveryFileBytes(text, encoding, filePath));
+        if (!written.ok())
+            return failure(written.reason());
+        return {};
     }
 
-    QString failureMessage(const QString &reason) const
+    Failure failure(const QString &reason) const
     {
-        return u"无法写入恢复副本“%1”：%2\n程序意外退出时，没有保存的修改会丢失。"_qs
-            .arg(QDir::toNativeSeparators(folderPath + u'/' + pageName), reason);
+        return {u"无法写入恢复副本“%1”：%2\n程序意外退出时，没有保存的修改会丢失。"_qs
+            .arg(QDir::toNativeSeparators(folderPath + u'/' + pageName), reason)};
     }
 
     void release()
@@ -406,10 +406,10 @@ void RecoveryCopy::writeNow()
     if (m_discarded || m_switchedOff)
         return;
     m_pool.start([this, raw = takeText(), encoding = m_page.encoding(), file = m_page.filePath()] {
-        const std::optional<QString> failure = m_writer->update(raw, encoding, file);
+        const Result<void> written = m_writer->update(raw, encoding, file);
         giveBackTextMemory(raw.size());
-        if (failure) {
-            QMetaObject::invokeMethod(this, [this, failure] { reportWriteFailure(*failure); },
+        if (!written.ok()) {
+            QMetaObject::invokeMethod(this, [this, why = written.reason()] { reportWriteFailure(why); },
                                       Qt::QueuedConnection);
         }
     });
@@ -433,19 +433,19 @@ void RecoveryCopy::reportWriteFailure(const QString &message)
 
 bool RecoveryCopy::offerLeftCopy()
 {
-    QString why;
     bool notPrivate = false;
-    const PrivateFolder folder = PrivateFolder::open(m_folder, false, why, notPrivate);
+    const Result<PrivateFolder> opened = PrivateFolder::open(m_folder, false, notPrivate);
     if (notPrivate) {
         // Copies there may have been read or planted by someone else: none is offered.
         m_switchedOff = true;
         m_quietTimer.stop();
         m_pool.start([this] { m_writer->switchedOff = true; });
-        reportWriteFailure(notPrivateMessage(m_folder, why));
+        reportWriteFailure(notPrivateMessage(m_folder, opened.reason()));
         return false;
     }
-    if (!folder.isOpen())
+    if (!opened.ok())
         return false;
+    const PrivateFolder &folder = opened.value();
     offerUnfinishedSaves(folder, m_platform);
     std::vector<LeftCopy> left = findLeftCopies(folder, m_name);
     // Newest first: a damaged copy gives way to the newest one that can still be read.

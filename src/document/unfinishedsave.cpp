@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <cerrno>
+#include <optional>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -68,7 +69,7 @@ UnfinishedSave::~UnfinishedSave()
     ::close(m_lockFd);
 }
 
-std::optional<QString> UnfinishedSave::start(const QString &target, const QByteArray &bytes)
+Result<void> UnfinishedSave::start(const QString &target, const QByteArray &bytes)
 {
     QString folderPath;
     {
@@ -76,16 +77,16 @@ std::optional<QString> UnfinishedSave::start(const QString &target, const QByteA
         folderPath = unfinishedFolder;
     }
     if (folderPath.isEmpty())
-        return std::nullopt;
+        return {};
     const auto refused = [&](const QString &reason) {
-        return u"这个文件要在原处改写，但没能先把要写入的内容存到“%1”（程序意外退出时靠它补救）：%2。"
-               u"文件没有改动"_qs.arg(QDir::toNativeSeparators(folderPath), reason);
+        return Failure{u"这个文件要在原处改写，但没能先把要写入的内容存到“%1”（程序意外退出时靠它补救）：%2。"
+               u"文件没有改动"_qs.arg(QDir::toNativeSeparators(folderPath), reason)};
     };
-    QString why;
     bool notPrivate = false;
-    m_folder = PrivateFolder::open(folderPath, true, why, notPrivate);
-    if (!m_folder.isOpen())
-        return refused(why);
+    Result<PrivateFolder> opened = PrivateFolder::open(folderPath, true, notPrivate);
+    if (!opened.ok())
+        return refused(opened.reason());
+    m_folder = std::move(opened).value();
     m_name = u"%1-%2-%3"_qs.arg(QCoreApplication::applicationPid())
                  .arg(QDateTime::currentMSecsSinceEpoch(), 0, 36)
                  .arg(QRandomGenerator::global()->generate(), 0, 36)
@@ -104,8 +105,19 @@ std::optional<QString> UnfinishedSave::start(const QString &target, const QByteA
         failed = errno;
     if (failed)
         return refused(systemErrorReason(failed));
-    return std::nullopt;
+    return {};
 }
+
+namespace {
+
+// Whether the file holds the bytes of the write already.
+bool isHeldAlready(const Unfinished &unfinished)
+{
+    const Result<QByteArray> now = readPageFile(unfinished.target);
+    return now.ok() && now.value() == unfinished.bytes;
+}
+
+} // namespace
 
 void offerUnfinishedSaves(const PrivateFolder &folder, Platform &platform)
 {
@@ -119,8 +131,7 @@ void offerUnfinishedSaves(const PrivateFolder &folder, Platform &platform)
         const std::optional<Unfinished> unfinished = file.open(QIODevice::ReadOnly)
             ? parseUnfinished(file.readAll()) : std::nullopt;
         file.close();
-        const ReadOutcome now = unfinished ? readPageFile(unfinished->target) : ReadOutcome{};
-        if (!unfinished || (now.bytes && *now.bytes == unfinished->bytes)) {
+        if (!unfinished || isHeldAlready(*unfinished)) {
             // Nothing to finish: the file was not touched yet, or it holds the bytes already.
             folder.removeFile(note.fileName());
             ::close(lock);
@@ -130,7 +141,7 @@ void offerUnfinishedSaves(const PrivateFolder &folder, Platform &platform)
         const QString kept = folder.filePath(keptName);
         // The bytes alone, so that the file can be opened as the page; the note goes only then.
         const auto keepAside = [&] {
-            if (folder.writeNewFile(keptName, unfinished->bytes, true).ok)
+            if (folder.writeNewFile(keptName, unfinished->bytes, true).ok())
                 folder.removeFile(note.fileName());
         };
         const QString target = QDir::toNativeSeparators(unfinished->target);
@@ -139,13 +150,13 @@ void offerUnfinishedSaves(const PrivateFolder &folder, Platform &platform)
             u"选“是”完成那次保存，把当时要保存的内容写入这个网页；选“否”保留网页现在的样子，"
             u"当时要保存的内容留在“%2”。"_qs.arg(target, QDir::toNativeSeparators(kept));
         if (platform.askYesNo(u"未完成的保存"_qs, question) == Answer::Yes) {
-            const FileOutcome written = writePageFile(unfinished->target, unfinished->bytes);
-            if (written.ok) {
+            const Result<void> written = writePageFile(unfinished->target, unfinished->bytes);
+            if (written.ok()) {
                 folder.removeFile(note.fileName());
             } else {
                 keepAside();
                 platform.reportError(u"保存失败"_qs, u"无法完成网页“%1”的保存：%2\n当时要保存的内容留在“%3”。"_qs
-                                                         .arg(target, written.error, QDir::toNativeSeparators(kept)));
+                                                         .arg(target, written.reason(), QDir::toNativeSeparators(kept)));
             }
         } else {
             keepAside();

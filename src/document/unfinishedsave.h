@@ -1,11 +1,10 @@
 #pragma once
 
 #include "document/privatefolder.h"
+#include "platform/result.h"
 
 #include <QByteArray>
 #include <QString>
-
-#include <optional>
 
 class Platform;
 
@@ -26,9 +25,8 @@ public:
     UnfinishedSave(const UnfinishedSave &) = delete;
     UnfinishedSave &operator=(const UnfinishedSave &) = delete;
 
-    // Puts the bytes for target durably aside; the reason, in the user's words, when they could
-    // not be, and then the write must not start.
-    std::optional<QString> start(const QString &target, const QByteArray &bytes);
+    // Puts the bytes for target durably aside; when they could not be, the write must not start.
+    Result<void> start(const QString &target, const QByteArray &bytes);
 
 private:
     PrivateFolder m_folder;
