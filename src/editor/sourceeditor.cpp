@@ -48,6 +48,12 @@ SourceEditor::SourceEditor(QWidget *parent)
     m_view = new EditorView(*this);
 }
 
+SourceEditor::~SourceEditor()
+{
+    // The view watches the editor's events; it goes before the widget it watches is half gone.
+    delete m_view;
+}
+
 void SourceEditor::showDocument(QTextDocument &shown)
 {
     shown.setDefaultFont(document()->defaultFont());

@@ -21,6 +21,7 @@ public:
     enum class EditCommand { Undo, Cut, Copy, Paste };
 
     explicit SourceEditor(QWidget *parent = nullptr);
+    ~SourceEditor() override;
 
     // Shows document, which belongs to the page, instead of the text the editor held so far.
     void showDocument(QTextDocument &document);
