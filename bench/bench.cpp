@@ -651,7 +651,12 @@ int main(int argc, char *argv[])
     }
 
     measureFinding(bench, folder.filePath(u"page10.html"_qs), runs);
-    measureView(bench, folder.filePath(u"page10.html"_qs), runs);
+    {
+        // A window of its own: the font command above chose a text colour, which turns the
+        // markup's colours off for the rest of that window's run.
+        BenchWindow viewBench;
+        measureView(viewBench, folder.filePath(u"page10.html"_qs), runs);
+    }
     print(measureStartup(QCoreApplication::applicationFilePath(), runs * 2,
                          folder.filePath(u"page1.html"_qs)));
 
