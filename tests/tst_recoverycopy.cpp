@@ -226,6 +226,18 @@ void TestRecoveryCopy::aCopyKeepsThePagesEncoding()
     window.recoveryCopy()->waitForWrites();
     QCOMPARE(readCopy(path)->encoding, PageEncoding::Utf8Bom);
     QCOMPARE(readCopy(path)->text, window.editor().plainText());
+
+    // Saved, then changed to be saved in another encoding without a change of its text: the copy
+    // keeps that choice.
+    m_platform->files = {page};
+    window.commands().run(Command::save);
+    window.recoveryCopy()->waitForWrites();
+    QTRY_VERIFY(!QFile::exists(path));
+    window.page().changeEncoding(PageEncoding::Utf16Le);
+    QTRY_VERIFY(QFile::exists(path));
+    window.recoveryCopy()->waitForWrites();
+    QCOMPARE(readCopy(path)->encoding, PageEncoding::Utf16Le);
+    QCOMPARE(readCopy(path)->filePath, page);
 }
 
 void TestRecoveryCopy::settledTextHasNone_data()

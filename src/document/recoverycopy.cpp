@@ -30,8 +30,9 @@ constexpr QLatin1StringView damagedSuffix{".damaged"};
 
 // Tells whether a text is still the settled one. Two 64-bit hashes with different seeds and the
 // length: a change that keeps all three is beyond chance, and the whole takes a few milliseconds
-// for a 10 MB page where a cryptographic digest would keep a core busy for tens.
-QByteArray digestOf(const QString &text)
+// for a 10 MB page where a cryptographic digest would keep a core busy for tens. The encoding is
+// part of it: the same text to be saved in another encoding is a change worth a copy.
+QByteArray digestOf(const QString &text, PageEncoding encoding)
 {
     QByteArray digest;
     for (const size_t seed : {size_t(0x5A17C0DE), size_t(0x1B873593)}) {
@@ -40,6 +41,7 @@ QByteArray digestOf(const QString &text)
     }
     const qsizetype length = text.size();
     digest.append(reinterpret_cast<const char *>(&length), sizeof length);
+    digest.append(char(encoding));
     return digest;
 }
 
@@ -256,9 +258,9 @@ struct RecoveryCopy::Writer {
 
     // The texts come as the widget keeps them (Page::rawText()): the same text always
     // gives the same digest, and nothing needs converting before it is compared.
-    void settle(const QString &text)
+    void settle(const QString &text, PageEncoding encoding)
     {
-        lastDigest = digestOf(text);
+        lastDigest = digestOf(text, encoding);
         settleOnLastText();
     }
 
@@ -280,7 +282,7 @@ struct RecoveryCopy::Writer {
 
     Result<void> writeCopy(const QString &text, PageEncoding encoding, const QString &filePath)
     {
-        lastDigest = digestOf(text);
+        lastDigest = digestOf(text, encoding);
         if (lastDigest == settledDigest) {
             folder.removeFile(pageName);
             return {};
@@ -346,6 +348,11 @@ RecoveryCopy::RecoveryCopy(Page &page, Platform &platform, const QString &folder
     connect(&m_quietTimer, &QTimer::timeout, this, &RecoveryCopy::writeNow);
     connect(&page, &Page::textChanged, this, &RecoveryCopy::textChanged);
     connect(&page, &Page::settled, this, &RecoveryCopy::settle);
+    // A page changed to be saved in another encoding has changes to keep, though its text has not.
+    connect(&page, &Page::fileChanged, this, [this] {
+        if (m_page.isModified())
+            textChanged();
+    });
     settle();
 }
 
@@ -388,8 +395,8 @@ void RecoveryCopy::settle()
         return;
     }
     // The copy of the text is taken here; everything else happens on the worker thread.
-    m_pool.start([this, raw = takeText()] {
-        m_writer->settle(raw);
+    m_pool.start([this, raw = takeText(), encoding = m_page.encoding()] {
+        m_writer->settle(raw, encoding);
         giveBackTextMemory(raw.size());
     });
 }
