@@ -1,6 +1,5 @@
 #include "editor/editorview.h"
 
-#include "editor/sourceeditor.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -101,7 +100,7 @@ TextAround textAround(const QTextBlock &block)
 
 } // namespace
 
-EditorView::EditorView(SourceEditor &editor)
+EditorView::EditorView(EditorViewHost &editor)
     : QObject(&editor)
     , m_editor(editor)
     , m_margin(new LineNumberMargin(*this, &editor))
@@ -377,14 +376,12 @@ void EditorView::formatBlock(QTextBlock &block)
 void EditorView::markDirty(int from, int to)
 {
     m_ownChange = true;
-    m_editor.m_changingFormatOnly = true;
-    emit m_editor.formatChanging(true);
+    m_editor.setChangingFormatOnly(true);
     {
         const QSignalBlocker quiet(&m_editor);
         m_editor.document()->markContentsDirty(from, to - from);
     }
-    m_editor.m_changingFormatOnly = false;
-    emit m_editor.formatChanging(false);
+    m_editor.setChangingFormatOnly(false);
     m_ownChange = false;
 }
 

@@ -5,6 +5,7 @@
 #include "editor/viewpalette.h"
 
 #include <QObject>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextCharFormat>
 #include <QTimer>
@@ -19,7 +20,36 @@ class QPainter;
 class QTextBlock;
 class QTextDocument;
 class QWidget;
-class SourceEditor;
+
+// The text widget as its view sees it: the parts of its drawing the view needs, and the note that
+// only formats are changing, which whoever counts or copies the text must let pass.
+class EditorViewHost : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    using QPlainTextEdit::blockBoundingGeometry;
+    using QPlainTextEdit::blockBoundingRect;
+    using QPlainTextEdit::contentOffset;
+    using QPlainTextEdit::firstVisibleBlock;
+    using QPlainTextEdit::setViewportMargins;
+    using QPlainTextEdit::viewportMargins;
+
+    bool isChangingFormatOnly() const { return m_changingFormatOnly; }
+    void setChangingFormatOnly(bool changing)
+    {
+        m_changingFormatOnly = changing;
+        emit formatChanging(changing);
+    }
+
+signals:
+    // True before formats change and false after; the text does not change in between.
+    void formatChanging(bool changing);
+
+private:
+    bool m_changingFormatOnly = false;
+};
 
 // What the editor shows beside the bare text: coloured markup, line numbers, the marked partner
 // of the tag at the caret, and the keys that keep indentation. None of it touches the text's
@@ -32,7 +62,7 @@ class SourceEditor;
 class EditorView : public QObject
 {
 public:
-    explicit EditorView(SourceEditor &editor);
+    explicit EditorView(EditorViewHost &editor);
 
     void setLanguage(MarkupLanguage language);
     MarkupLanguage language() const { return m_language; }
@@ -58,7 +88,7 @@ protected:
 private:
     int marginWidthFor(qsizetype lines) const;
     void placeMargin(int width);
-    SourceEditor &m_editor;
+    EditorViewHost &m_editor;
     QWidget *m_margin;
     // The document whose lines the states and colours belong to; the editor may be given another.
     QPointer<QTextDocument> m_document;

@@ -22,7 +22,7 @@ constexpr int offsetProperty = QTextFormat::UserProperty + 1;
 } // namespace
 
 SourceEditor::SourceEditor(QWidget *parent)
-    : QPlainTextEdit(parent)
+    : EditorViewHost(parent)
     , m_designBackground(designBackground)
 {
     setObjectName(u"sourceEditor"_qs);
@@ -182,11 +182,9 @@ void SourceEditor::setSelectionFormat(const FontRecord &record)
     format.setForeground(record.colour == FontRecord::automaticColour
                              ? QBrush()
                              : QBrush(colourFromRecord(record.colour)));
-    m_changingFormatOnly = true;
-    emit formatChanging(true);
+    setChangingFormatOnly(true);
     textCursor().mergeCharFormat(format);
-    m_changingFormatOnly = false;
-    emit formatChanging(false);
+    setChangingFormatOnly(false);
     // A chosen colour is the whole text's colour; the automatic one brings the markup's back.
     m_view->setColoursShown(record.colour == FontRecord::automaticColour);
 }

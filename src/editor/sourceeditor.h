@@ -1,19 +1,16 @@
 #pragma once
 
+#include "editor/editorview.h"
 #include "editor/fontrecord.h"
 #include "editor/markupcolours.h"
 
-#include <QPlainTextEdit>
-
 #include <cstdint>
-
-class EditorView;
 
 // The view of the page: the one control that shows the page's text and holds its caret. Its
 // boundary speaks CR LF: texts given to it may break lines with CR LF, a lone CR or a lone LF, and
 // getAllText() returns CR LF line breaks. Inside, lines end in '\n' as the text widget keeps them.
 // Features that need the caret or the selection ask it here, in character positions of the text.
-class SourceEditor : public QPlainTextEdit
+class SourceEditor : public EditorViewHost
 {
     Q_OBJECT
 
@@ -92,8 +89,6 @@ signals:
     // Undo and redo change the text first and place the caret afterwards; this comes once the
     // caret is in its place.
     void caretPlacedAfterUndo();
-    // True before setSelectionFormat changes the formats and false after: the text does not change.
-    void formatChanging(bool changing);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -103,12 +98,6 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
-    friend class EditorView;
-    // True while the formats change and the text does not: setSelectionFormat, or the view
-    // taking its colours away.
-    bool isChangingFormatOnly() const { return m_changingFormatOnly; }
-
     EditorView *m_view = nullptr;
     QColor m_designBackground;
-    bool m_changingFormatOnly = false;
 };
