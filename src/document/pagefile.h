@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/fileio.h"
 #include "platform/result.h"
 
 #include <QByteArray>
@@ -29,9 +30,3 @@ Result<QByteArray> readPageFile(const QString &path);
 // directly; a named pipe, a socket or a block device is refused at once.
 Result<void> writePageFile(const QString &path, const QByteArray &bytes);
 
-// Writes all bytes to the descriptor from offset on; the errno of the first failure, or 0, as the
-// system's own writes tell it.
-int writeAllAt(int fd, const char *data, qint64 size, qint64 offset);
-
-// Why a system call failed with this errno value, in plain Chinese.
-QString systemErrorReason(int error);

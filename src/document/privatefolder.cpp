@@ -1,6 +1,6 @@
 #include "document/privatefolder.h"
 
-#include "document/pagefile.h"
+#include "document/fileio.h"
 
 #include <QDir>
 #include <QFile>

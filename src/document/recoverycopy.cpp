@@ -4,6 +4,7 @@
 #include "document/pagefile.h"
 #include "document/privatefolder.h"
 #include "document/unfinishedsave.h"
+#include "document/unfinishedsaveoffer.h"
 #include "platform/platform.h"
 #include "platform/systemservices.h"
 

@@ -4,9 +4,12 @@
 #include "platform/result.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QLatin1StringView>
 #include <QString>
 
-class Platform;
+#include <optional>
+
 
 // A file written in place is damaged when the program dies half-way. So before such a write the
 // bytes go durably into the state folder next to a note of the file they are for, and they are
@@ -34,7 +37,16 @@ private:
     int m_lockFd = -1;
 };
 
-// At start: each write that a crash cut short, in folder, is named to the user, who chooses to
-// finish it (the bytes are written to the file) or to keep the file as it is (the bytes stay in
-// the folder under another name, which the question gives).
-void offerUnfinishedSaves(const PrivateFolder &folder, Platform &platform);
+// A record in the folder: a note naming the file and the bytes' count, then the bytes. Its name
+// ends in unfinishedSuffix while the write goes on, and in keptSuffix once the user kept the file.
+inline constexpr QByteArrayView unfinishedMagicLine = "YANZHOU-UNFINISHED-SAVE 1";
+inline constexpr QLatin1StringView unfinishedSuffix{".unfinished"};
+inline constexpr QLatin1StringView keptSuffix{".notsaved"};
+
+struct UnfinishedRecord {
+    QString target;
+    QByteArray bytes;
+};
+
+// Nothing when the record is not whole: the file itself was not touched yet.
+std::optional<UnfinishedRecord> parseUnfinishedRecord(const QByteArray &file);
