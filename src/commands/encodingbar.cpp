@@ -1,5 +1,6 @@
 #include "commands/encodingbar.h"
 
+#include "commands/editorbar.h"
 #include "document/documentcommands.h"
 #include "document/page.h"
 #include "document/pageencoding.h"
@@ -50,12 +51,7 @@ EncodingBar::EncodingBar(Page &page, DocumentCommands &commands, SourceEditor &e
     , m_commands(commands)
     , m_editor(editor)
 {
-    setObjectName(u"encodingBar"_qs);
-    setAccessibleName(u"编码"_qs);
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(1);
-    setAutoFillBackground(true);
-    hide();
+    setUpEditorBar(*this, u"encodingBar"_qs, u"编码"_qs);
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(4, 3, 4, 3);
@@ -75,13 +71,7 @@ EncodingBar::EncodingBar(Page &page, DocumentCommands &commands, SourceEditor &e
     m_note->setObjectName(u"encodingNote"_qs);
     row->addSpacing(8);
     row->addWidget(m_note, 1);
-    auto *close = new QToolButton;
-    close->setObjectName(u"closeEncodingBar"_qs);
-    close->setText(u"×"_qs);
-    close->setToolTip(u"关闭编码栏"_qs);
-    close->setAccessibleName(u"关闭编码栏"_qs);
-    close->setAutoRaise(true);
-    close->setFocusPolicy(Qt::TabFocus);
+    QToolButton *close = makeCloseButton(u"closeEncodingBar"_qs, u"关闭编码栏"_qs);
     row->addWidget(close);
 
     connect(m_reopen, &QPushButton::clicked, this, &EncodingBar::reopen);
@@ -90,9 +80,7 @@ EncodingBar::EncodingBar(Page &page, DocumentCommands &commands, SourceEditor &e
     connect(m_choice, &QComboBox::currentIndexChanged, this, &EncodingBar::choiceChanged);
     connect(&m_page, &Page::fileChanged, this, &EncodingBar::showPageState);
     // Escape closes the bar wherever the focus is in the window, but only while it shows.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, &EncodingBar::closeBar);
+    connect(makeEscapeShortcut(*this), &QShortcut::activated, this, &EncodingBar::closeBar);
 }
 
 void EncodingBar::openBar()

@@ -1,5 +1,6 @@
 #include "commands/findbar.h"
 
+#include "commands/editorbar.h"
 #include "document/page.h"
 #include "editor/sourceeditor.h"
 
@@ -61,12 +62,7 @@ FindBar::FindBar(Page &page, SourceEditor &editor, QWidget *parent)
     , m_page(page)
     , m_editor(editor)
 {
-    setObjectName(u"findBar"_qs);
-    setAccessibleName(u"查找"_qs);
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(1);
-    setAutoFillBackground(true);
-    hide();
+    setUpEditorBar(*this, u"findBar"_qs, u"查找"_qs);
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(4, 3, 4, 3);
@@ -77,13 +73,7 @@ FindBar::FindBar(Page &page, SourceEditor &editor, QWidget *parent)
     QPushButton *next = addButton(grid, 0, 3, "findNext", u"下一个"_qs);
     connect(previous, &QPushButton::clicked, this, &FindBar::findPrevious);
     connect(next, &QPushButton::clicked, this, &FindBar::findNext);
-    auto *close = new QToolButton;
-    close->setObjectName(u"closeFindBar"_qs);
-    close->setText(u"×"_qs);
-    close->setToolTip(u"关闭查找栏"_qs);
-    close->setAccessibleName(u"关闭查找栏"_qs);
-    close->setAutoRaise(true);
-    close->setFocusPolicy(Qt::TabFocus);
+    QToolButton *close = makeCloseButton(u"closeFindBar"_qs, u"关闭查找栏"_qs);
     grid->addWidget(close, 0, 4);
     connect(close, &QToolButton::clicked, this, &FindBar::closeBar);
 
@@ -129,9 +119,7 @@ FindBar::FindBar(Page &page, SourceEditor &editor, QWidget *parent)
     for (QCheckBox *option : {m_matchCase, m_wholeWord})
         connect(option, &QCheckBox::toggled, this, &FindBar::findAsTyped);
     // Escape closes the bar wherever the focus is in the window, but only while it shows.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, &FindBar::closeBar);
+    connect(makeEscapeShortcut(*this), &QShortcut::activated, this, &FindBar::closeBar);
 
     m_countSlices.setInterval(0);
     m_countSlices.setSingleShot(true);

@@ -1,5 +1,6 @@
 #include "commands/gotolinebar.h"
 
+#include "commands/editorbar.h"
 #include "editor/sourceeditor.h"
 
 #include <QHBoxLayout>
@@ -13,12 +14,7 @@ GoToLineBar::GoToLineBar(SourceEditor &editor, QWidget *parent)
     : QFrame(parent)
     , m_editor(editor)
 {
-    setObjectName(u"goToLineBar"_qs);
-    setAccessibleName(u"转到行"_qs);
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(1);
-    setAutoFillBackground(true);
-    hide();
+    setUpEditorBar(*this, u"goToLineBar"_qs, u"转到行"_qs);
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(4, 3, 4, 3);
@@ -31,13 +27,7 @@ GoToLineBar::GoToLineBar(SourceEditor &editor, QWidget *parent)
     label->setBuddy(m_line);
     m_note = new QLabel;
     m_note->setObjectName(u"goToLineNote"_qs);
-    auto *close = new QToolButton;
-    close->setObjectName(u"closeGoToLineBar"_qs);
-    close->setText(u"×"_qs);
-    close->setToolTip(u"关闭"_qs);
-    close->setAccessibleName(u"关闭转到行"_qs);
-    close->setAutoRaise(true);
-    close->setFocusPolicy(Qt::TabFocus);
+    QToolButton *close = makeCloseButton(u"closeGoToLineBar"_qs, u"关闭转到行栏"_qs);
     row->addWidget(label);
     row->addWidget(m_line);
     row->addWidget(m_note, 1);
@@ -45,10 +35,7 @@ GoToLineBar::GoToLineBar(SourceEditor &editor, QWidget *parent)
     connect(close, &QToolButton::clicked, this, &GoToLineBar::closeBar);
     connect(m_line, &QLineEdit::textChanged, m_note, &QLabel::clear);
     m_line->installEventFilter(this);
-    // Escape closes the bar wherever the focus is in the window, but only while it shows.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, &GoToLineBar::closeBar);
+    connect(makeEscapeShortcut(*this), &QShortcut::activated, this, &GoToLineBar::closeBar);
 }
 
 void GoToLineBar::openBar()
