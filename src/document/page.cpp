@@ -1,6 +1,7 @@
 #include "document/page.h"
 
 #include "document/pagecodec.h"
+#include "editor/longlines.h"
 #include "editor/snippet.h"
 #include "editor/sourceeditor.h"
 
@@ -12,6 +13,8 @@ Page::Page(QObject *parent)
     , m_byteCount(m_document)
 {
     m_document.setDocumentLayout(new QPlainTextDocumentLayout(&m_document));
+    // The record of long lines follows each edit before anyone who reads the text hears of it.
+    LongLines::of(m_document);
     // The byte count follows each change before anyone hears that the text changed.
     connect(&m_document, &QTextDocument::contentsChange, this, &Page::contentsChange);
     connect(&m_document, &QTextDocument::contentsChanged, this, &Page::contentsChanged);
@@ -35,7 +38,7 @@ void Page::showIn(SourceEditor &editor)
 QString Page::rawText() const
 {
     // toPlainText() would turn non-breaking spaces into blanks; the raw text keeps every character.
-    return m_document.toRawText();
+    return LongLines::of(m_document).rawText();
 }
 
 QString Page::plainText() const
@@ -50,7 +53,7 @@ QString Page::plainText() const
 
 int Page::lineCount() const
 {
-    return m_document.blockCount();
+    return LongLines::of(m_document).lineCount();
 }
 
 QByteArray Page::bytes() const
@@ -130,7 +133,7 @@ void Page::replaceText(const QString &text, PageEncoding encoding)
     if (m_view)
         m_view->replaceAllText(text);
     else
-        m_document.setPlainText(SourceEditor::withUnixLineBreaks(text));
+        LongLines::setText(m_document, SourceEditor::withUnixLineBreaks(text));
 }
 
 void Page::announceModified()

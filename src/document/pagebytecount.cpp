@@ -1,6 +1,7 @@
 #include "document/pagebytecount.h"
 
 #include "document/pagecodec.h"
+#include "editor/longlines.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -17,7 +18,8 @@ qsizetype PageByteCount::byteCount() const
 {
     const qsizetype markBytes = PageCodec::byteOrderMark(m_encoding).size();
     const qsizetype lineBreakBytes = PageCodec::encodedLength(u"\n", m_encoding) - markBytes;
-    return markBytes + m_textBytes + lineBreakBytes * (qsizetype(m_lineBytes.size()) - 1);
+    // The pieces of a long line are counted apart and joined with no line break between them.
+    return markBytes + m_textBytes + lineBreakBytes * (LongLines::of(m_document).lineCount() - 1);
 }
 
 qsizetype PageByteCount::lineBytes(QStringView line) const

@@ -30,7 +30,8 @@ private:
 
     const QTextDocument &m_document;
     PageEncoding m_encoding = PageEncoding::Gbk;
-    // The encoded bytes of each line, its line break not included: a record of the document's text.
+    // The encoded bytes of each block (a long line's pieces apart), its line break not included: a
+    // record of the document's text.
     std::vector<qsizetype> m_lineBytes;
     qsizetype m_textBytes = 0;
 };

@@ -1,5 +1,6 @@
 #include "editor/editorview.h"
 
+#include "editor/longlines.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -446,7 +447,7 @@ std::vector<ColourSpan> EditorView::shownColours(const QTextDocument &document, 
 
 int EditorView::marginWidth() const
 {
-    return marginWidthFor(m_editor.document()->blockCount());
+    return marginWidthFor(LongLines::of(*m_editor.document()).lineCount());
 }
 
 int EditorView::marginWidthFor(qsizetype lines) const
@@ -486,11 +487,13 @@ std::vector<std::pair<int, qreal>> EditorView::shownLineTops() const
         return tops;
     const int height = m_editor.viewport()->height();
     const QPointF offset = m_editor.contentOffset();
+    const LongLines &lines = LongLines::of(*m_editor.document());
     for (QTextBlock block = m_editor.firstVisibleBlock(); block.isValid(); block = block.next()) {
         const QRectF box = m_editor.blockBoundingGeometry(block).translated(offset);
         if (box.top() > height)
             break;
-        tops.emplace_back(block.blockNumber(), box.top());
+        if (!LongLines::continuesLine(block))
+            tops.emplace_back(lines.lineOfBlock(block.blockNumber()), box.top());
     }
     return tops;
 }
@@ -504,16 +507,18 @@ void EditorView::paintMargin(QPainter &painter, const QRect &area)
     const int right = m_margin->width() - marginPadding;
     QTextBlock block = m_editor.firstVisibleBlock();
     const QPointF offset = m_editor.contentOffset();
+    const LongLines &lines = LongLines::of(*m_editor.document());
     while (block.isValid()) {
         const QRectF box = m_editor.blockBoundingGeometry(block).translated(offset);
         if (box.top() > area.bottom())
             break;
-        if (block.isVisible() && box.bottom() >= area.top()) {
+        // The pieces of a long line after its first carry no number of their own.
+        if (block.isVisible() && box.bottom() >= area.top() && !LongLines::continuesLine(block)) {
             const qreal lineTop = box.top()
                 + (block.layout() && block.layout()->lineCount() > 0 ? block.layout()->lineAt(0).y()
                                                                       : 0);
             painter.drawText(QRectF(0, lineTop, right, lineHeight), Qt::AlignRight | Qt::AlignTop,
-                             QString::number(block.blockNumber() + 1));
+                             QString::number(lines.lineOfBlock(block.blockNumber()) + 1));
         }
         block = block.next();
     }
@@ -620,8 +625,12 @@ bool EditorView::newLineKeepingIndent()
     QTextCursor cursor = m_editor.textCursor();
     const QTextDocument &document = *m_editor.document();
     const QTextBlock block = document.findBlock(cursor.selectionStart());
-    const QString line = block.text();
-    const int column = cursor.selectionStart() - block.position();
+    // The indentation is the line's: a long line's later pieces take it from its first.
+    QTextBlock lineStart = block;
+    while (LongLines::continuesLine(lineStart))
+        lineStart = lineStart.previous();
+    const QString line = lineStart.text();
+    const int column = lineStart == block ? cursor.selectionStart() - block.position() : int(line.size());
     int indent = 0;
     while (indent < column && (line[indent] == u' ' || line[indent] == u'\t'))
         ++indent;
@@ -629,8 +638,9 @@ bool EditorView::newLineKeepingIndent()
         return false;
     cursor.beginEditBlock();
     cursor.removeSelectedText();
-    cursor.insertBlock();
-    cursor.insertText(line.left(indent));
+    const QTextCharFormat typed = LongLines::withoutMark(cursor.charFormat());
+    cursor.insertBlock(cursor.blockFormat(), typed);
+    cursor.insertText(line.left(indent), typed);
     cursor.endEditBlock();
     m_editor.setTextCursor(cursor);
     m_editor.ensureCursorVisible();
@@ -653,6 +663,12 @@ bool EditorView::shiftLines(bool inwards)
     QTextCursor edit(&document);
     edit.beginEditBlock();
     for (QTextBlock b = first;; b = b.next()) {
+        // Indentation belongs to a line's start, not to where a long line's pieces join.
+        if (LongLines::continuesLine(b)) {
+            if (b == last)
+                break;
+            continue;
+        }
         edit.setPosition(b.position());
         if (!inwards) {
             edit.insertText(u"\t"_qs);

@@ -1,6 +1,7 @@
 #include "editor/sourceeditor.h"
 
 #include "editor/editorview.h"
+#include "editor/longlines.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -25,6 +26,7 @@ SourceEditor::SourceEditor(QWidget *parent)
     : EditorViewHost(parent)
     , m_designBackground(designBackground)
 {
+    LongLines::of(*document());
     setObjectName(u"sourceEditor"_qs);
     setAccessibleName(u"源代码"_qs);
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -56,6 +58,7 @@ SourceEditor::~SourceEditor()
 
 void SourceEditor::showDocument(QTextDocument &shown)
 {
+    LongLines::of(shown);
     shown.setDefaultFont(document()->defaultFont());
     setDocument(&shown);
 }
@@ -78,13 +81,35 @@ void SourceEditor::replaceAllText(const QString &text)
 {
     const QString lines = withUnixLineBreaks(text);
     m_view->prepareForLineCount(lines.count(u'\n') + 1);
-    setPlainText(lines);
+    if (!LongLines::hasLongLine(lines)) {
+        setPlainText(lines);
+        return;
+    }
+    // The widget's own replace resets the caret, the view and the undo history; the long lines
+    // then go in in pieces.
+    setPlainText(QString());
+    LongLines::setText(*document(), lines);
+    setTextCursor(QTextCursor(document()));
+    document()->setModified(false);
+}
+
+const LongLines &SourceEditor::longLines() const
+{
+    return LongLines::of(*document());
+}
+
+void SourceEditor::insertText(const QString &text)
+{
+    QTextCursor cursor = textCursor();
+    LongLines::insertText(cursor, text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 QString SourceEditor::rawText() const
 {
     // toPlainText() would turn non-breaking spaces into blanks; the raw text keeps every character.
-    return document()->toRawText();
+    return longLines().rawText();
 }
 
 QString SourceEditor::plainText() const
@@ -104,7 +129,7 @@ QString SourceEditor::getAllText() const
 
 void SourceEditor::insertAtSelection(const QString &text)
 {
-    insertPlainText(withUnixLineBreaks(text));
+    insertText(withUnixLineBreaks(text));
 }
 
 void SourceEditor::selectAllText()
@@ -114,8 +139,7 @@ void SourceEditor::selectAllText()
 
 int SourceEditor::selectionLength() const
 {
-    const QTextCursor cursor = textCursor();
-    return cursor.selectionEnd() - cursor.selectionStart();
+    return selectionEnd() - selectionStart();
 }
 
 bool SourceEditor::canUndo() const
@@ -138,12 +162,12 @@ void SourceEditor::sendEditCommand(EditCommand command)
 
 int SourceEditor::lineCount() const
 {
-    return document()->blockCount();
+    return longLines().lineCount();
 }
 
 int SourceEditor::caretLineIndex() const
 {
-    return document()->findBlock(textCursor().selectionStart()).blockNumber();
+    return longLines().lineOfBlock(document()->findBlock(textCursor().selectionStart()).blockNumber());
 }
 
 FontRecord SourceEditor::getSelectionFormat() const
@@ -200,30 +224,39 @@ void SourceEditor::setBackgroundColour(std::uint32_t colour)
 
 int SourceEditor::selectionStart() const
 {
-    return textCursor().selectionStart();
+    return longLines().textPosition(textCursor().selectionStart());
 }
 
 int SourceEditor::selectionEnd() const
 {
-    return textCursor().selectionEnd();
+    return longLines().textPosition(textCursor().selectionEnd());
 }
 
 QString SourceEditor::selectedText() const
 {
-    return textCursor().selectedText();
+    const QTextCursor selection = textCursor();
+    return longLines().withoutSoftBreaks(selection.selectedText(), selection.selectionStart());
+}
+
+QTextCursor SourceEditor::cursorOver(int start, int length) const
+{
+    const LongLines &lines = longLines();
+    QTextCursor range(document());
+    range.setPosition(lines.documentPosition(start));
+    if (length > 0)
+        range.setPosition(lines.documentPosition(start + length, LongLines::Side::BeforeBreak),
+                          QTextCursor::KeepAnchor);
+    return range;
 }
 
 void SourceEditor::selectRange(int start, int length)
 {
-    QTextCursor range(document());
-    range.setPosition(start);
-    range.setPosition(start + length, QTextCursor::KeepAnchor);
-    setTextCursor(range);
+    setTextCursor(cursorOver(start, length));
 }
 
 int SourceEditor::textLength() const
 {
-    return document()->characterCount() - 1;
+    return longLines().textPosition(document()->characterCount() - 1);
 }
 
 void SourceEditor::deleteSelection()
@@ -241,9 +274,10 @@ void SourceEditor::replaceRanges(const QList<qsizetype> &starts, qsizetype lengt
     edit.beginEditBlock();
     // From the last range back, so the positions still to come stay where they were.
     for (auto start = starts.crbegin(); start != starts.crend(); ++start) {
-        edit.setPosition(int(*start));
-        edit.setPosition(int(*start + length), QTextCursor::KeepAnchor);
-        edit.insertText(text);
+        const QTextCursor range = cursorOver(int(*start), int(length));
+        edit.setPosition(range.anchor());
+        edit.setPosition(range.position(), QTextCursor::KeepAnchor);
+        LongLines::insertText(edit, text);
     }
     edit.endEditBlock();
 }
@@ -255,9 +289,7 @@ void SourceEditor::markRange(int start, int length, const QColor &background, co
         return;
     }
     QTextEdit::ExtraSelection mark;
-    mark.cursor = QTextCursor(document());
-    mark.cursor.setPosition(start);
-    mark.cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+    mark.cursor = cursorOver(start, length);
     mark.format.setBackground(background);
     mark.format.setForeground(foreground);
     setExtraSelections({mark});
@@ -276,12 +308,54 @@ bool SourceEditor::hasMarks() const
 
 void SourceEditor::keyPressEvent(QKeyEvent *event)
 {
+    // Text typed after a soft break takes its format; a line break typed later must not be soft.
+    if (const QTextCharFormat typed = LongLines::withoutMark(currentCharFormat());
+        typed != currentCharFormat())
+        setCurrentCharFormat(typed);
     if (m_view->handleKey(event))
         return;
     const bool undoing = event == QKeySequence::Undo || event == QKeySequence::Redo;
+    const bool softBreaks = longLines().hasSoftBreaks();
+    if (softBreaks)
+        stepOverSoftBreakToDelete(event);
+    const int before = textCursor().position();
     QPlainTextEdit::keyPressEvent(event);
+    // Either side of a soft break is the same place in the text: a move that only crossed the
+    // break goes on.
+    const bool sideways = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
+    for (int position = textCursor().position(); softBreaks && sideways && position != before
+         && longLines().textPosition(position) == longLines().textPosition(before);
+         position = textCursor().position()) {
+        QPlainTextEdit::keyPressEvent(event);
+        if (textCursor().position() == position)
+            break;
+    }
     if (undoing)
         emit caretPlacedAfterUndo();
+}
+
+void SourceEditor::stepOverSoftBreakToDelete(QKeyEvent *event)
+{
+    QTextCursor caret = textCursor();
+    if (caret.hasSelection())
+        return;
+    const bool backwards = event->key() == Qt::Key_Backspace || event == QKeySequence::DeleteStartOfWord;
+    const bool forwards = event->key() == Qt::Key_Delete || event == QKeySequence::DeleteEndOfWord;
+    int position = caret.position();
+    for (;;) {
+        const QTextBlock block = document()->findBlock(position);
+        if (backwards && position == block.position() && LongLines::continuesLine(block))
+            --position;
+        else if (forwards && position == block.position() + block.length() - 1
+                 && LongLines::continuesLine(block.next()))
+            ++position;
+        else
+            break;
+    }
+    if (position != caret.position()) {
+        caret.setPosition(position);
+        setTextCursor(caret);
+    }
 }
 
 void SourceEditor::mouseReleaseEvent(QMouseEvent *event)
@@ -301,7 +375,7 @@ QMimeData *SourceEditor::createMimeDataFromSelection() const
 {
     // The widget's own copy would turn no-break spaces into blanks, and plain text alone cannot
     // carry the byte escapes, which are lone surrogates.
-    QString text = textCursor().selectedText();
+    QString text = selectedText();
     text.replace(QChar::ParagraphSeparator, u'\n');
     auto *data = new QMimeData;
     // Other programs read a line separator (Shift+Enter) as a line break, as Save writes it.
@@ -317,8 +391,8 @@ void SourceEditor::insertFromMimeData(const QMimeData *source)
         return;
     if (source->hasFormat(rawTextFormat)) {
         const QByteArray raw = source->data(rawTextFormat);
-        insertPlainText(QString(reinterpret_cast<const QChar *>(raw.constData()),
-                                raw.size() / qsizetype(sizeof(char16_t))));
+        insertText(QString(reinterpret_cast<const QChar *>(raw.constData()),
+                           raw.size() / qsizetype(sizeof(char16_t))));
         return;
     }
     if (!source->hasText())
@@ -328,7 +402,7 @@ void SourceEditor::insertFromMimeData(const QMimeData *source)
     QString text = withUnixLineBreaks(source->text());
     text.replace(QChar(0xFDD0), QChar::ReplacementCharacter)
         .replace(QChar(0xFDD1), QChar::ReplacementCharacter);
-    insertPlainText(text);
+    insertText(text);
 }
 
 void SourceEditor::contextMenuEvent(QContextMenuEvent *event)

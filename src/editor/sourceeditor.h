@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class LongLines;
+
 // The view of the page: the one control that shows the page's text and holds its caret. Its
 // boundary speaks CR LF: texts given to it may break lines with CR LF, a lone CR or a lone LF, and
 // getAllText() returns CR LF line breaks. Inside, lines end in '\n' as the text widget keeps them.
@@ -98,6 +100,14 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    const LongLines &longLines() const;
+    // A cursor over length characters of the text from start.
+    QTextCursor cursorOver(int start, int length) const;
+    // Inserts text ('\n' line breaks) at the selection as typing would, one undo step.
+    void insertText(const QString &text);
+    // A deleting key at a soft break would take out only the break: the caret goes past it first.
+    void stepOverSoftBreakToDelete(QKeyEvent *event);
+
     EditorView *m_view = nullptr;
     QColor m_designBackground;
 };

@@ -1,5 +1,6 @@
 // The editor's view operations, kept beside the view they drive.
 #include "editor/editorview.h"
+#include "editor/longlines.h"
 #include "editor/sourceeditor.h"
 
 #include <QTextBlock>
@@ -27,14 +28,16 @@ int SourceEditor::caretLine() const
 
 int SourceEditor::caretColumn() const
 {
-    // As the caret's line, the start of the selection when there is one.
-    const QTextBlock block = document()->findBlock(textCursor().selectionStart());
-    const QString line = block.text();
-    const int end = textCursor().selectionStart() - block.position();
+    // As the caret's line, the start of the selection when there is one; a long line's pieces
+    // before the caret's count too.
+    const int caret = textCursor().selectionStart();
+    const QTextBlock block = document()->findBlock(caret);
+    const QString piece = block.text();
+    const int end = caret - block.position();
+    int column = 1 + longLines().charactersBefore(block);
     // A surrogate pair is one character; a lone surrogate (a byte escape) is one too.
-    int column = 1;
     for (int i = 0; i < end; ++i) {
-        if (!(line[i].isLowSurrogate() && i > 0 && line[i - 1].isHighSurrogate()))
+        if (!(piece[i].isLowSurrogate() && i > 0 && piece[i - 1].isHighSurrogate()))
             ++column;
     }
     return column;
@@ -42,8 +45,7 @@ int SourceEditor::caretColumn() const
 
 void SourceEditor::goToLine(int line)
 {
-    const int count = document()->blockCount();
-    const QTextBlock block = document()->findBlockByNumber(std::clamp(line, 1, count) - 1);
+    const QTextBlock block = document()->findBlockByNumber(longLines().firstBlockOfLine(line - 1));
     QTextCursor caret = textCursor();
     caret.setPosition(block.position());
     setTextCursor(caret);
