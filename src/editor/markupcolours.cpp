@@ -132,6 +132,10 @@ private:
     State m_st;
     std::vector<ColourSpan> *m_spans;
     qsizetype m_i = 0;
+    // The first ASP block at or after m_aspSearchedFrom (-1: none), so that a line without one is
+    // not searched to its end again for every run in it.
+    mutable qsizetype m_nextAsp = -1;
+    mutable qsizetype m_aspSearchedFrom = -1;
 
     qsizetype size() const { return m_s.size(); }
     QChar ch(qsizetype k) const { return k < m_s.size() ? m_s[k] : QChar(); }
@@ -155,13 +159,24 @@ private:
     qsizetype runTo(QStringView end, bool &found) const
     {
         const qsizetype hit = m_s.indexOf(end, m_i);
-        const qsizetype asp = m_html ? m_s.indexOf(u"<%", m_i) : -1;
+        const qsizetype asp = nextAsp();
         if (hit >= 0 && (asp < 0 || hit < asp)) {
             found = true;
             return hit + end.size();
         }
         found = false;
         return asp >= 0 ? asp : size();
+    }
+
+    qsizetype nextAsp() const
+    {
+        if (!m_html)
+            return -1;
+        if (m_aspSearchedFrom < 0 || m_aspSearchedFrom > m_i || (m_nextAsp >= 0 && m_nextAsp < m_i)) {
+            m_nextAsp = m_s.indexOf(u"<%", m_i);
+            m_aspSearchedFrom = m_i;
+        }
+        return m_nextAsp;
     }
 
     void skipSpaces()
