@@ -3,11 +3,13 @@
 // replacing in it, what the coloured view costs, and the memory a large page takes. Runs the real
 // main window headless.
 //
-//   yanzhoubench [--quick] [--view]
+//   yanzhoubench [--quick] [--view | --big]
 //
 // Prints min / median / max over several runs of each figure, then, for comparison, what the bare
 // text widget costs for the same 10 MB page. The modes --open-breakdown PAGE and --profile-probe
-// PAGE run one part alone, the second for a profiler; --view measures only the coloured view.
+// PAGE run one part alone, the second for a profiler; --view measures only the coloured view;
+// --big only long lines, how long opening big pages blocks the window, and their start-up and
+// memory.
 
 #include "app/commandline.h"
 #include "app/fonts.h"
@@ -15,6 +17,7 @@
 #include "commands/findbar.h"
 #include "document/documentcommands.h"
 #include "document/encodingdetection.h"
+#include "document/page.h"
 #include "document/pagecodec.h"
 #include "document/recoverycopy.h"
 #include "document/unfinishedsave.h"
@@ -26,6 +29,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -33,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -72,6 +77,38 @@ void waitUntilIdle(QWidget &window)
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     window.repaint();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// Turns the event loop until ready() holds, woken at least every millisecond; false when timeoutMs
+// passed first.
+template <typename Ready>
+bool turnUntil(Ready ready, qint64 timeoutMs = 120000)
+{
+    QTimer wake;
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.start(1);
+    QElapsedTimer timer;
+    timer.start();
+    while (!ready()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// An open is done once the page belongs to the opened file, whether the open ended inside the
+// command or later, from another thread's work.
+bool holdsFile(const Page &page, const QString &path)
+{
+    return !page.filePath().isEmpty() && QFileInfo(page.filePath()) == QFileInfo(path);
+}
+
+// Waits until the window's page is the file at path.
+void waitForPage(const MainWindow &window, const QString &path)
+{
+    if (!turnUntil([&] { return holdsFile(window.page(), path); }))
+        std::fprintf(stderr, "error: %s was not open two minutes after the open began\n", qPrintable(path));
 }
 
 // A GBK page of about the given size: lines of about 80 characters, about a tenth of them Chinese.
@@ -149,10 +186,20 @@ struct BenchWindow {
         waitUntilIdle(window);
     }
 
-    void open(const QString &path)
+    // The Open command for path, as the user gives it. A page of that file already is made new
+    // first, or it would count as open before the open ends.
+    void startOpen(const QString &path)
     {
+        if (holdsFile(window.page(), path))
+            window.documentCommands().newDocument(DocumentCommands::PageKind::Html);
         platform.nextFile = path;
         window.documentCommands().openDocument();
+    }
+
+    void open(const QString &path)
+    {
+        startOpen(path);
+        waitForPage(window, path);
         waitUntilIdle(window);
     }
 
@@ -200,7 +247,26 @@ int runStartupProbe(const QStringList &pageGiven)
     MainWindow window(platform);
     window.show();
     openPageGivenAtStart(window.documentCommands(), pageGiven);
+    if (pageGiven.size() > 1)
+        waitForPage(window, pageGiven.at(1));
     waitUntilIdle(window);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    return 0;
+}
+
+// Child mode: the bare text widget given the page as the editor gets it (read, its encoding
+// decided and decoded by the page codec), shown, and idle.
+int runBareStartupProbe(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray bytes = file.readAll();
+    QPlainTextEdit bare;
+    bare.setPlainText(PageCodec::decode(bytes, detectPageEncoding(bytes)));
+    bare.show();
+    waitUntilIdle(bare);
     std::printf("ready\n");
     std::fflush(stdout);
     return 0;
@@ -439,6 +505,19 @@ void measureView(BenchWindow &bench, const QString &page, int runs)
     editor.setViewAdditionsEnabled(true);
 }
 
+// From starting a child in a probe mode until it says it is ready.
+double startupOnce(const QString &program, const QStringList &arguments)
+{
+    QProcess child;
+    QElapsedTimer timer;
+    timer.start();
+    child.start(program, arguments);
+    child.waitForReadyRead(120000);
+    const double ms = elapsedMs(timer);
+    child.waitForFinished(30000);
+    return ms;
+}
+
 Figures measureStartup(const QString &program, int runs, const QString &page = QString())
 {
     Figures f{page.isEmpty() ? u"start-up to idle main window"_qs
@@ -446,16 +525,280 @@ Figures measureStartup(const QString &program, int runs, const QString &page = Q
     QStringList arguments{u"--startup-probe"_qs};
     if (!page.isEmpty())
         arguments << page;
+    for (int i = 0; i < runs; ++i)
+        f.values.push_back(startupOnce(program, arguments));
+    return f;
+}
+
+// Start-up with a 10 MB page given on the command line, next to the bare text widget doing the
+// same in a fresh process; the two take turns, so a busy machine weighs on both alike.
+void measureStartupAgainstBare(const QString &program, const QString &page10, int runs)
+{
+    Figures window{u"start-up with a 10 MB page given to idle"_qs, {}};
+    Figures bare{u"  the bare text widget, the same"_qs, {}};
     for (int i = 0; i < runs; ++i) {
-        QProcess child;
+        window.values.push_back(startupOnce(program, {u"--startup-probe"_qs, page10}));
+        bare.values.push_back(startupOnce(program, {u"--bare-startup-probe"_qs, page10}));
+    }
+    print(window);
+    print(bare);
+    std::printf("%-44s %.3f\n", "start-up 10 MB / bare widget, medians",
+                median(window.values) / median(bare.values));
+}
+
+// Runs measure() up to repeats times, fewer once the runs together took budgetMs, so that a slow
+// figure stays affordable; at least once.
+template <typename Measure>
+void repeatWithin(Figures &f, int repeats, qint64 budgetMs, Measure measure)
+{
+    QElapsedTimer spent;
+    spent.start();
+    while (f.values.empty() || (int(f.values.size()) < repeats && spent.elapsed() < budgetMs))
+        f.values.push_back(measure());
+}
+
+// One line of minified markup, style and script with some Chinese text, exactly characters long.
+QString longLine(qsizetype characters)
+{
+    static const QString words[] = {u"新闻中心"_qs, u"首页"_qs, u"联系我们"_qs, u"产品介绍"_qs,
+                                    u"网站地图"_qs};
+    QRandomGenerator random(7);
+    QString line;
+    line.reserve(characters + 300);
+    for (int piece = 0; line.size() < characters; ++piece) {
+        const int id = random.bounded(100000);
+        const QString &word = words[random.bounded(5)];
+        switch (piece % 3) {
+        case 0:
+            line += u"<div class=\"nav-item\" id=\"n%1\"><a href=\"/news/%1.html\" title=\"%2\">%2</a>"
+                    "<span style=\"color:#%3\">%2 %1</span></div>"_qs
+                        .arg(id)
+                        .arg(word)
+                        .arg(random.bounded(0x1000), 3, 16, QChar(u'0'));
+            break;
+        case 1:
+            line += u"<style>.n%1{margin:0 4px;padding:2px;font-size:12px;color:#333}"
+                    ".n%1:hover{color:#c00}</style>"_qs.arg(id);
+            break;
+        default:
+            line += u"<script>var n%1=[1,2,3];function f%1(a){return a.length>0?a[0]+%1:\"%2\"}</script>"_qs
+                        .arg(id)
+                        .arg(word);
+            break;
+        }
+    }
+    line.truncate(characters);
+    return line;
+}
+
+// The keys measured in a long line, each painted as the event loop paints it.
+struct LineKey {
+    const char *name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+const LineKey lineKeys[] = {
+    {"type one character", Qt::Key_A, Qt::NoModifier},
+    {"Backspace", Qt::Key_Backspace, Qt::NoModifier},
+    {"Right arrow", Qt::Key_Right, Qt::NoModifier},
+    {"Down arrow", Qt::Key_Down, Qt::NoModifier},
+    {"Shift+Right", Qt::Key_Right, Qt::ShiftModifier},
+};
+
+// Each key, held down as it were, from the middle of the page's first line, which is a long one;
+// a row stops repeating after three seconds, so today's slow long lines stay affordable.
+void measureLongLine(BenchWindow &bench, const QString &path, qsizetype characters, const QString &size)
+{
+    bench.open(path);
+    SourceEditor &editor = bench.window.editor();
+    if (editor.document()->firstBlock().length() - 1 != characters)
+        std::fprintf(stderr, "error: the long line of %s is not one line\n", qPrintable(path));
+    for (const LineKey &key : lineKeys) {
+        editor.setFocus();
+        QTextCursor middle = editor.textCursor();
+        middle.setPosition(int(characters / 2));
+        editor.setTextCursor(middle);
+        waitUntilIdle(bench.window);
+        Figures f{u"%1, line of %2 chars"_qs.arg(QLatin1StringView(key.name), size), {}};
+        repeatWithin(f, 200, 3000, [&] {
+            QElapsedTimer timer;
+            timer.start();
+            QTest::keyClick(&editor, key.key, key.modifiers);
+            QCoreApplication::processEvents();
+            return elapsedMs(timer);
+        });
+        print(f);
+    }
+}
+
+// The longest time the window's thread goes without turning its event loop, as a timer due every
+// millisecond sees it: the largest gap between its timeouts, the first counted from the start.
+class BlockWatch
+{
+public:
+    BlockWatch()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { note(); });
+        m_clock.start();
+        m_timer.start(1);
+    }
+
+    double longestMs()
+    {
+        note();
+        return m_longest;
+    }
+
+private:
+    void note()
+    {
+        const double now = elapsedMs(m_clock);
+        m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    }
+
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    double m_last = 0;
+    double m_longest = 0;
+};
+
+// Notes when the editor's viewport ends its first paint that shows the page's first line, so a
+// page shown before all of it is in counts too.
+class FirstScreenWatch : public QObject
+{
+public:
+    FirstScreenWatch(SourceEditor &editor, const QString &firstLine)
+        : m_editor(editor), m_firstLine(firstLine)
+    {
+        m_clock.start();
+        editor.viewport()->installEventFilter(this);
+    }
+
+    double shownMs() const { return m_shownMs; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || m_painting || m_shownMs >= 0
+            || m_editor.document()->firstBlock().text() != m_firstLine)
+            return false;
+        // The paint goes on to the editor now, so that the time noted is when it ends.
+        m_painting = true;
+        QCoreApplication::sendEvent(watched, event);
+        m_painting = false;
+        m_shownMs = elapsedMs(m_clock);
+        return true;
+    }
+
+private:
+    SourceEditor &m_editor;
+    QString m_firstLine;
+    QElapsedTimer m_clock;
+    double m_shownMs = -1;
+    bool m_painting = false;
+};
+
+// Opening 10 MB and 50 MB pages from a new page: the longest time the window's thread is blocked
+// from the Open command until the page is in and painted, and how soon a 10 MB page's first screen
+// is painted.
+void measureBigOpens(BenchWindow &bench, const QString &page10, const QString &page50, int runs)
+{
+    MainWindow &window = bench.window;
+    for (auto [page, megabytes] : {std::pair{page10, 10}, std::pair{page50, 50}}) {
+        Figures blocked{u"longest block of the window, opening %1 MB"_qs.arg(megabytes), {}};
+        const int pageRuns = megabytes == 50 ? std::max(3, runs / 2) : runs;
+        for (int i = 0; i < pageRuns; ++i) {
+            window.documentCommands().newDocument(DocumentCommands::PageKind::Html);
+            waitUntilIdle(window);
+            BlockWatch watch;
+            bench.open(page);
+            blocked.values.push_back(watch.longestMs());
+        }
+        print(blocked);
+    }
+
+    QFile file(page10);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray firstLine = file.readLine();
+    const QString firstText = PageCodec::decode(firstLine.left(firstLine.indexOf('\r')));
+    Figures firstScreen{u"first screen of a 10 MB page, from Open"_qs, {}};
+    for (int i = 0; i < runs; ++i) {
+        window.documentCommands().newDocument(DocumentCommands::PageKind::Html);
+        waitUntilIdle(window);
+        FirstScreenWatch watch(window.editor(), firstText);
+        bench.startOpen(page10);
+        turnUntil([&] { return watch.shownMs() >= 0 || holdsFile(window.page(), page10); });
+        waitUntilIdle(window);
+        waitForPage(window, page10);
+        waitUntilIdle(window);
+        if (watch.shownMs() < 0)
+            std::fprintf(stderr, "error: the first screen of the 10 MB page was never painted\n");
+        firstScreen.values.push_back(watch.shownMs());
+    }
+    print(firstScreen);
+}
+
+// The rows about long lines and big pages, which --big runs alone.
+void measureBigPages(const QString &program, const QTemporaryDir &folder, const QString &page10,
+                     const QString &page50, int runs)
+{
+    BenchWindow bench;
+    QString page1m;
+    for (auto [characters, size] : {std::pair{qsizetype(100000), u"100 000"_qs},
+                                    std::pair{qsizetype(1000000), u"1 000 000"_qs}}) {
+        const QString path = folder.filePath(u"line%1.html"_qs.arg(characters));
+        {
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.write(PageCodec::encode(longLine(characters) + u"\n<p>end</p>\n"_qs));
+        }
+        measureLongLine(bench, path, characters, size);
+        page1m = path;
+    }
+    Figures open{u"open a 1 MB one-line page to idle"_qs, {}};
+    repeatWithin(open, runs, 10000, [&] {
+        bench.window.documentCommands().newDocument(DocumentCommands::PageKind::Html);
+        waitUntilIdle(bench.window);
         QElapsedTimer timer;
         timer.start();
-        child.start(program, arguments);
-        child.waitForReadyRead(30000);
-        f.values.push_back(elapsedMs(timer));
-        child.waitForFinished(30000);
+        bench.open(page1m);
+        return elapsedMs(timer);
+    });
+    print(open);
+
+    measureBigOpens(bench, page10, page50, runs);
+    measureStartupAgainstBare(program, page10, runs);
+}
+
+// The memory a process holds after opening the page, also as a multiple of the page's size.
+void measureMemory(const QString &program, const QString &page)
+{
+    Figures rss{u"resident memory after opening 10 MB"_qs, {}, u"MB"_qs};
+    Figures times{u"  the same, times the page's size"_qs, {}, u"x"_qs};
+    Figures peak{u"peak resident memory, opening 10 MB"_qs, {}, u"MB"_qs};
+    const double pageMegabytes = double(QFileInfo(page).size()) / (1024 * 1024);
+    for (int i = 0; i < 3; ++i) {
+        QProcess child;
+        child.start(program, {u"--memory-probe"_qs, page});
+        child.waitForFinished(120000);
+        const QList<QByteArray> kb = child.readAllStandardOutput().trimmed().split(' ');
+        rss.values.push_back(kb.value(0).toDouble() / 1024);
+        times.values.push_back(rss.values.back() / pageMegabytes);
+        peak.values.push_back(kb.value(1).toDouble() / 1024);
     }
-    return f;
+    print(rss);
+    print(times);
+    print(peak);
+}
+
+QString writeGeneratedPage(const QTemporaryDir &folder, int megabytes)
+{
+    const QString page = folder.filePath(u"page%1.html"_qs.arg(megabytes));
+    QFile file(page);
+    file.open(QIODevice::WriteOnly);
+    file.write(generatedPage(qsizetype(megabytes) * 1024 * 1024));
+    return page;
 }
 
 } // namespace
@@ -468,6 +811,8 @@ int main(int argc, char *argv[])
     const QStringList args = QCoreApplication::arguments();
     if (const qsizetype at = args.indexOf(u"--startup-probe"_qs); at >= 0)
         return runStartupProbe(args.mid(at));
+    if (const qsizetype at = args.indexOf(u"--bare-startup-probe"_qs); at >= 0)
+        return runBareStartupProbe(args.value(at + 1));
     if (const qsizetype at = args.indexOf(u"--memory-probe"_qs); at >= 0)
         return runMemoryProbe(args.value(at + 1));
     if (const qsizetype at = args.indexOf(u"--open-breakdown"_qs); at >= 0)
@@ -477,30 +822,27 @@ int main(int argc, char *argv[])
 
     const bool quick = args.contains(u"--quick"_qs);
     const int runs = quick ? 3 : 7;
+    const QString program = QCoreApplication::applicationFilePath();
     QTemporaryDir folder;
     if (args.contains(u"--view"_qs)) {
-        const QString page = folder.filePath(u"page10.html"_qs);
-        QFile file(page);
-        file.open(QIODevice::WriteOnly);
-        file.write(generatedPage(10 * 1024 * 1024));
-        file.close();
         BenchWindow bench;
-        measureView(bench, page, runs);
+        measureView(bench, writeGeneratedPage(folder, 10), runs);
+        return 0;
+    }
+    if (args.contains(u"--big"_qs)) {
+        const QString page10 = writeGeneratedPage(folder, 10);
+        measureBigPages(program, folder, page10, writeGeneratedPage(folder, 50), runs);
+        measureMemory(program, page10);
         return 0;
     }
 
-    print(measureStartup(QCoreApplication::applicationFilePath(), runs * 2));
+    print(measureStartup(program, runs * 2));
 
     BenchWindow bench;
     MainWindow &window = bench.window;
 
     for (const int megabytes : {1, 10, 50}) {
-        const QString page = folder.filePath(u"page%1.html"_qs.arg(megabytes));
-        {
-            QFile file(page);
-            file.open(QIODevice::WriteOnly);
-            file.write(generatedPage(qsizetype(megabytes) * 1024 * 1024));
-        }
+        const QString page = writeGeneratedPage(folder, megabytes);
         Figures open{u"open %1 MB page to idle"_qs.arg(megabytes), {}};
         Figures save{u"save %1 MB page"_qs.arg(megabytes), {}};
         const int pageRuns = megabytes == 50 ? std::max(3, runs / 2) : runs;
@@ -657,26 +999,14 @@ int main(int argc, char *argv[])
         BenchWindow viewBench;
         measureView(viewBench, folder.filePath(u"page10.html"_qs), runs);
     }
-    print(measureStartup(QCoreApplication::applicationFilePath(), runs * 2,
-                         folder.filePath(u"page1.html"_qs)));
-
-    Figures rss{u"resident memory after opening 10 MB"_qs, {}, u"MB"_qs};
-    Figures peak{u"peak resident memory, opening 10 MB"_qs, {}, u"MB"_qs};
-    for (int i = 0; i < 3; ++i) {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {u"--memory-probe"_qs, folder.filePath(u"page10.html"_qs)});
-        child.waitForFinished(120000);
-        const QList<QByteArray> kb = child.readAllStandardOutput().trimmed().split(' ');
-        rss.values.push_back(kb.value(0).toDouble() / 1024);
-        peak.values.push_back(kb.value(1).toDouble() / 1024);
-    }
-    print(rss);
-    print(peak);
+    print(measureStartup(program, runs * 2, folder.filePath(u"page1.html"_qs)));
+    measureMemory(program, folder.filePath(u"page10.html"_qs));
+    measureBigPages(program, folder, folder.filePath(u"page10.html"_qs),
+                    folder.filePath(u"page50.html"_qs), runs);
 
     std::printf("\nThe same 10 MB page in a bare text widget, and the parts of an open, one run:\n");
     QProcess breakdown;
-    breakdown.start(QCoreApplication::applicationFilePath(),
+    breakdown.start(program,
                     {u"--open-breakdown"_qs, folder.filePath(u"page10.html"_qs)});
     breakdown.waitForFinished(300000);
     std::printf("%s", breakdown.readAllStandardOutput().constData());
