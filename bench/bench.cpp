@@ -611,13 +611,13 @@ void measureLongLine(BenchWindow &bench, const QString &path, qsizetype characte
 {
     bench.open(path);
     SourceEditor &editor = bench.window.editor();
-    if (editor.document()->firstBlock().length() - 1 != characters)
+    // The second line starts right after the long one: it is one line, however the view holds it.
+    editor.goToLine(2);
+    if (editor.selectionStart() != characters + 1)
         std::fprintf(stderr, "error: the long line of %s is not one line\n", qPrintable(path));
     for (const LineKey &key : lineKeys) {
         editor.setFocus();
-        QTextCursor middle = editor.textCursor();
-        middle.setPosition(int(characters / 2));
-        editor.setTextCursor(middle);
+        editor.selectRange(int(characters / 2), 0);
         waitUntilIdle(bench.window);
         Figures f{u"%1, line of %2 chars"_qs.arg(QLatin1StringView(key.name), size), {}};
         repeatWithin(f, 200, 3000, [&] {
