@@ -101,7 +101,7 @@ bool DocumentCommands::openPage(const QString &path, const PageLoader::EncodingC
     if (size >= openedAwayFromTheWindowFrom && size <= largestPageBytes) {
         // The page shown stays as it is until the new one is whole, or the open is cancelled.
         m_page.holdText(true);
-        m_loader.start(path, choose);
+        m_loader.start(path, choose, m_page.font());
         emit openingStarted();
         return true;
     }

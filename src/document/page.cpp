@@ -89,10 +89,6 @@ std::unique_ptr<QTextDocument> Page::adopt(LoadedPage &&loaded)
     const FileState before = fileState();
     std::unique_ptr<QTextDocument> old = std::exchange(m_document, std::move(loaded.document));
     disconnect(old.get(), nullptr, this, nullptr);
-    // The font first and the layout last: before there is a layout, neither costs a pass over the
-    // lines.
-    m_document->setDefaultFont(old->defaultFont());
-    m_document->setDocumentLayout(new QPlainTextDocumentLayout(m_document.get()));
     followDocument();
     m_byteCount = std::move(loaded.byteCount);
     m_encoding = loaded.encoding;

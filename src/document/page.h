@@ -57,8 +57,11 @@ public:
     // The page becomes text read from the file at path (or, without a path, a page of no file),
     // with no unsaved changes.
     void load(const QString &text, PageEncoding encoding, const QString &filePath);
-    // The page becomes a page built away from the window (see PageLoader): its document takes the
-    // place of the page's own, with no unsaved changes and no undo history, as load() leaves it.
+    // The font the text is shown in.
+    QFont font() const { return m_document->defaultFont(); }
+    // The page becomes a page built away from the window (see PageLoader): its document, with its
+    // plain-text layout, takes the place of the page's own, with no unsaved changes and no undo
+    // history, as load() leaves it.
     // The document the page held so far is given back, for the caller to dispose of.
     std::unique_ptr<QTextDocument> adopt(LoadedPage &&loaded);
     // While another page is being opened the text stays as it is: the editor takes no typing.

@@ -4,19 +4,53 @@
 #include "document/pagefile.h"
 #include "editor/sourceeditor.h"
 
+#include <QPlainTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 
-void fillDocument(QTextDocument &document, const QString &text)
+namespace {
+
+// About a tenth of a second's building each, so that a cancel is heard soon and the progress moves.
+constexpr qsizetype sliceCharacters = 1024 * 1024;
+
+// How far a load is once each step is done, in proportion to what the steps cost.
+constexpr int readDone = 2;
+constexpr int decodeDone = 8;
+constexpr int filledDone = 80;
+constexpr int laidOutDone = 90;
+
+} // namespace
+
+bool fillDocument(QTextDocument &document, const QString &text,
+                  const std::function<bool(qsizetype, qsizetype)> &goOn)
 {
-    document.setPlainText(SourceEditor::withUnixLineBreaks(text));
+    // As setPlainText() does it, in slices: a cursor's insertions with the undo history off.
+    const QString lines = SourceEditor::withUnixLineBreaks(text);
+    document.setUndoRedoEnabled(false);
+    QTextCursor cursor(&document);
+    for (qsizetype start = 0; start < lines.size();) {
+        const qsizetype lineBreak = start + sliceCharacters < lines.size()
+            ? lines.indexOf(u'\n', start + sliceCharacters)
+            : -1;
+        const qsizetype end = lineBreak < 0 ? lines.size() : lineBreak + 1;
+        cursor.insertText(lines.sliced(start, end - start));
+        start = end;
+        if (!goOn(start, lines.size()))
+            return false;
+    }
+    document.setUndoRedoEnabled(true);
+    return true;
 }
 
 struct PageLoader::Job {
     QString path;
     EncodingChoice choose;
+    QFont font;
     // The thread the built document goes to.
     QThread *home = nullptr;
     std::atomic<bool> cancelled = false;
@@ -24,15 +58,6 @@ struct PageLoader::Job {
     std::optional<LoadedPage> page;
     QString failure;
 };
-
-namespace {
-
-// How far a load is once each step is done, in proportion to what the steps cost.
-constexpr int readDone = 15;
-constexpr int decodeDone = 30;
-constexpr int builtDone = 85;
-
-} // namespace
 
 PageLoader::PageLoader(QObject *parent)
     : QObject(parent)
@@ -65,11 +90,22 @@ void PageLoader::run(Job &job)
     job.progress = decodeDone;
     if (job.cancelled)
         return;
-    // Made here and used only here until it is whole: a document without a layout may be.
+    // Made here and used only here until it is whole, as a document away from the window may be.
     auto document = std::make_unique<QTextDocument>();
-    fillDocument(*document, text);
+    const auto goOn = [&job](qsizetype done, qsizetype all) {
+        job.progress = int(decodeDone + (filledDone - decodeDone) * done / std::max<qsizetype>(all, 1));
+        return !job.cancelled;
+    };
+    if (!fillDocument(*document, text, goOn))
+        return;
     document->setModified(false);
-    job.progress = builtDone;
+    // The font before the layout, so that it costs no pass over the lines; the editor that takes
+    // the document then only clears each line's layout object instead of making it.
+    document->setDefaultFont(job.font);
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document.get()));
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        block.layout();
+    job.progress = laidOutDone;
     if (job.cancelled)
         return;
     PageByteCount byteCount(*document, encoding);
@@ -80,12 +116,13 @@ void PageLoader::run(Job &job)
     job.progress = 100;
 }
 
-void PageLoader::start(const QString &path, EncodingChoice choose)
+void PageLoader::start(const QString &path, EncodingChoice choose, const QFont &font)
 {
     cancel();
     auto job = std::make_shared<Job>();
     job->path = path;
     job->choose = std::move(choose);
+    job->font = font;
     job->home = thread();
     m_current = job;
     runOnThread([job] { run(*job); }, nullptr, [this, job] { finish(job); });

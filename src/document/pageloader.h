@@ -4,6 +4,7 @@
 #include "document/pageencoding.h"
 
 #include <QByteArrayView>
+#include <QFont>
 #include <QObject>
 #include <QString>
 #include <QTextDocument>
@@ -12,9 +13,12 @@
 #include <memory>
 #include <vector>
 
-// Puts text, its lines broken by CR LF, a lone CR or a lone LF, into document as the editor holds
-// it. Every page read from a file is built here, whichever thread builds it.
-void fillDocument(QTextDocument &document, const QString &text);
+// Puts text, its lines broken by CR LF, a lone CR or a lone LF, into an empty document as the
+// editor holds it, with no undo history. It goes in a slice of lines at a time; after each,
+// goOn(characters in, characters in all) may stop it, which leaves the document part filled and
+// returns false. Every page built away from the window is built here.
+bool fillDocument(QTextDocument &document, const QString &text,
+                  const std::function<bool(qsizetype, qsizetype)> &goOn);
 
 // A page read, decoded and built away from the window, ready for the page to take.
 struct LoadedPage {
@@ -25,8 +29,10 @@ struct LoadedPage {
 };
 
 // Opens pages on threads of their own, so that the window keeps answering while a large page is
-// read, decoded and built: one load at a time, which can be cancelled. A document is built without
-// a layout (which costs nothing then) and handed to the loader's thread when it is whole.
+// read, decoded and built: one load at a time, which can be cancelled. A document is filled
+// before it has a layout, which costs nothing then; it gets the page's font, its plain-text layout
+// and a layout object for each line there too, since each of those costs a pass over all lines,
+// and the editor that shows it only clears them. It is handed to the loader's thread when whole.
 class PageLoader : public QObject
 {
     Q_OBJECT
@@ -39,8 +45,9 @@ public:
     // Cancels every load still running and waits for their threads.
     ~PageLoader() override;
 
-    // Starts reading the page at path; loaded or failed follows, unless cancel() comes first.
-    void start(const QString &path, EncodingChoice choose);
+    // Starts reading the page at path, to be shown in font; loaded or failed follows, unless
+    // cancel() comes first.
+    void start(const QString &path, EncodingChoice choose, const QFont &font);
     bool isLoading() const { return m_current != nullptr; }
     // The path of the load under way.
     QString path() const;
