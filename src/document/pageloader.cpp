@@ -2,11 +2,8 @@
 
 #include "document/pagecodec.h"
 #include "document/pagefile.h"
-#include "editor/sourceeditor.h"
+#include "editor/documentbuild.h"
 
-#include <QPlainTextDocumentLayout>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QThread>
 
 #include <algorithm>
@@ -15,9 +12,6 @@
 
 namespace {
 
-// About a tenth of a second's building each, so that a cancel is heard soon and the progress moves.
-constexpr qsizetype sliceCharacters = 1024 * 1024;
-
 // How far a load is once each step is done, in proportion to what the steps cost.
 constexpr int readDone = 2;
 constexpr int decodeDone = 8;
@@ -25,27 +19,6 @@ constexpr int filledDone = 80;
 constexpr int laidOutDone = 90;
 
 } // namespace
-
-bool fillDocument(QTextDocument &document, const QString &text,
-                  const std::function<bool(qsizetype, qsizetype)> &goOn)
-{
-    // As setPlainText() does it, in slices: a cursor's insertions with the undo history off.
-    const QString lines = SourceEditor::withUnixLineBreaks(text);
-    document.setUndoRedoEnabled(false);
-    QTextCursor cursor(&document);
-    for (qsizetype start = 0; start < lines.size();) {
-        const qsizetype lineBreak = start + sliceCharacters < lines.size()
-            ? lines.indexOf(u'\n', start + sliceCharacters)
-            : -1;
-        const qsizetype end = lineBreak < 0 ? lines.size() : lineBreak + 1;
-        cursor.insertText(lines.sliced(start, end - start));
-        start = end;
-        if (!goOn(start, lines.size()))
-            return false;
-    }
-    document.setUndoRedoEnabled(true);
-    return true;
-}
 
 struct PageLoader::Job {
     QString path;
@@ -99,12 +72,7 @@ void PageLoader::run(Job &job)
     if (!fillDocument(*document, text, goOn))
         return;
     document->setModified(false);
-    // The font before the layout, so that it costs no pass over the lines; the editor that takes
-    // the document then only clears each line's layout object instead of making it.
-    document->setDefaultFont(job.font);
-    document->setDocumentLayout(new QPlainTextDocumentLayout(document.get()));
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-        block.layout();
+    prepareForShowing(*document, job.font);
     job.progress = laidOutDone;
     if (job.cancelled)
         return;

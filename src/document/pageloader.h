@@ -13,13 +13,6 @@
 #include <memory>
 #include <vector>
 
-// Puts text, its lines broken by CR LF, a lone CR or a lone LF, into an empty document as the
-// editor holds it, with no undo history. It goes in a slice of lines at a time; after each,
-// goOn(characters in, characters in all) may stop it, which leaves the document part filled and
-// returns false. Every page built away from the window is built here.
-bool fillDocument(QTextDocument &document, const QString &text,
-                  const std::function<bool(qsizetype, qsizetype)> &goOn);
-
 // A page read, decoded and built away from the window, ready for the page to take.
 struct LoadedPage {
     std::unique_ptr<QTextDocument> document;
@@ -30,9 +23,8 @@ struct LoadedPage {
 
 // Opens pages on threads of their own, so that the window keeps answering while a large page is
 // read, decoded and built: one load at a time, which can be cancelled. A document is filled
-// before it has a layout, which costs nothing then; it gets the page's font, its plain-text layout
-// and a layout object for each line there too, since each of those costs a pass over all lines,
-// and the editor that shows it only clears them. It is handed to the loader's thread when whole.
+// before it has a layout, which costs nothing then, and made ready to be shown there too (see
+// editor/documentbuild.h); it is handed to the loader's thread when whole.
 class PageLoader : public QObject
 {
     Q_OBJECT
