@@ -208,6 +208,9 @@ void TestPageLoading::escapeLeavesThePreviousPage()
 
     QVERIFY(m_commands->openFile(large));
     QVERIFY(m_commands->isOpening());
+    // Typing while the page is opening would be thrown away with the page it went into.
+    QTest::keyClicks(m_editor, u"z"_qs);
+    QCOMPARE(m_page->rawText(), oldText);
     QWidget *target = escapeTo == u"editor" ? static_cast<QWidget *>(m_editor) : m_statusBar;
     QTest::keyClick(target, Qt::Key_Escape);
 
@@ -234,6 +237,8 @@ void TestPageLoading::nothingElseReplacesThePageDuringALoad()
     const QString first = writePage(u"first.html"_qs, firstBytes);
     const QString second = writePage(u"second.html"_qs, "<p>second</p>");
     const QString third = writePage(u"third.html"_qs, pageBytes(largePageBytes, PageEncoding::Gbk));
+    prepareOldPage();
+    const QString oldText = m_page->rawText();
 
     QVERIFY(m_commands->openFile(first));
     QVERIFY(!m_commands->openFile(second));
@@ -242,12 +247,15 @@ void TestPageLoading::nothingElseReplacesThePageDuringALoad()
     m_commands->openDocument();
     m_commands->newDocument(DocumentCommands::PageKind::Css);
     QVERIFY(!m_commands->reopenInEncoding(PageEncoding::Gbk));
-    // Each was refused in words, without a question or a file dialog.
-    QCOMPARE(m_platform->errors.size(), 4);
+    QVERIFY(!m_commands->changeEncoding(PageEncoding::Utf16Le));
+    // Each was refused in words, without a question or a file dialog, and the page is as it was.
+    QCOMPARE(m_platform->errors.size(), 6);
     for (const auto &error : std::as_const(m_platform->errors))
         QVERIFY(error.text.contains(QDir::toNativeSeparators(first)));
     QVERIFY(m_platform->questions.isEmpty());
     QVERIFY(m_platform->fileRequests.isEmpty());
+    QCOMPARE(m_page->rawText(), oldText);
+    QCOMPARE(m_page->encoding(), PageEncoding::Utf8);
 
     QVERIFY(waitForOpenEnd());
     QCOMPARE(m_page->filePath(), first);

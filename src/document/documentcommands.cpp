@@ -312,7 +312,7 @@ bool DocumentCommands::reopenInEncoding(PageEncoding encoding)
 bool DocumentCommands::changeEncoding(PageEncoding encoding)
 {
     const PageEncoding chosen = encodingToWrite(encoding, m_page.encoding());
-    if (chosen == m_page.encoding())
+    if (chosen == m_page.encoding() || refusedWhileOpening())
         return false;
     const QByteArray notText =
         PageCodec::bytesNotText(m_page.rawText(), m_page.encoding(), chosen, namedBytes + 1);
