@@ -1,3 +1,4 @@
+#include "app/mainwindow.h"
 #include "commands/openingprogress.h"
 #include "commands/statusbar.h"
 #include "document/documentcommands.h"
@@ -72,6 +73,7 @@ private slots:
     void nothingElseReplacesThePageDuringALoad();
     void aCancelledLoadNeverComesIn();
     void closingDuringALoad();
+    void closingTheMainWindowDuringALoad();
     void theWorkerBuildsWhatAnOpenAtOnceBuilds_data();
     void theWorkerBuildsWhatAnOpenAtOnceBuilds();
     void reopeningALargePageInAnotherEncoding();
@@ -294,6 +296,24 @@ void TestPageLoading::closingDuringALoad()
     QCoreApplication::processEvents();
     QCOMPARE(m_page->rawText(), oldText);
     QVERIFY(m_platform->errors.isEmpty());
+}
+
+void TestPageLoading::closingTheMainWindowDuringALoad()
+{
+    const QString large = writePage(u"large.html"_qs, pageBytes(largePageBytes, PageEncoding::Utf8));
+    FakePlatform platform;
+    auto window = std::make_unique<MainWindow>(platform);
+    window->keepRecoveryCopies(path(u"recovery"_qs));
+    window->show();
+    QVERIFY(window->documentCommands().openFile(large));
+    QVERIFY(window->documentCommands().isOpening());
+    // The start page's save question, answered "否".
+    platform.answers = {Answer::No};
+    QVERIFY(window->close());
+    window.reset();
+    QCoreApplication::processEvents();
+    QCOMPARE(platform.questions.size(), 1);
+    QVERIFY(platform.errors.isEmpty());
 }
 
 void TestPageLoading::theWorkerBuildsWhatAnOpenAtOnceBuilds_data()
