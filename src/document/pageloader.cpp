@@ -50,16 +50,22 @@ PageLoader::~PageLoader()
 // with this thread's stack.
 void PageLoader::run(Job &job)
 {
-    const Result<QByteArray> read = readPageFile(job.path);
-    if (!read.ok()) {
-        job.failure = read.reason();
-        return;
+    // The file's bytes and then the decoded text are let go as soon as the next step has them:
+    // each is as large as the page or twice that.
+    PageEncoding encoding;
+    QString text;
+    {
+        const Result<QByteArray> read = readPageFile(job.path);
+        if (!read.ok()) {
+            job.failure = read.reason();
+            return;
+        }
+        job.progress = readDone;
+        if (job.cancelled)
+            return;
+        encoding = job.choose(read.value());
+        text = PageCodec::decode(read.value(), encoding);
     }
-    job.progress = readDone;
-    if (job.cancelled)
-        return;
-    const PageEncoding encoding = job.choose(read.value());
-    const QString text = PageCodec::decode(read.value(), encoding);
     job.progress = decodeDone;
     if (job.cancelled)
         return;
@@ -71,6 +77,7 @@ void PageLoader::run(Job &job)
     };
     if (!fillDocument(*document, text, goOn))
         return;
+    text = QString();
     document->setModified(false);
     prepareForShowing(*document, job.font);
     job.progress = laidOutDone;
