@@ -9,6 +9,7 @@
 #include "testfiles.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,6 +97,9 @@ void TestLongLines::open(const QByteArray &bytes)
 {
     QVERIFY(writeFile(path(u"in.html"_qs), bytes));
     QVERIFY(m_commands->openFile(path(u"in.html"_qs)));
+    // A page of a megabyte or more is built on a thread of its own.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_commands->isOpening(), 60'000);
+    QCOMPARE(m_page->filePath(), QFileInfo(path(u"in.html"_qs)).absoluteFilePath());
 }
 
 int TestLongLines::firstJoin() const

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -268,6 +269,11 @@ void TestWholeProgram::largeAndRandomFilesSurviveOpenAndSave()
     platform.answers = {Answer::No};
     platform.files = {in, out};
     window.commands().run(Command::open);
+    // A large page opens away from the window; the save is of the page once it is in.
+    if (window.documentCommands().isOpening()) {
+        QSignalSpy ended(&window.documentCommands(), &DocumentCommands::openEnded);
+        QVERIFY(ended.wait(300000));
+    }
     window.commands().run(Command::save);
     QVERIFY(platform.errors.isEmpty());
     QFile saved(out);

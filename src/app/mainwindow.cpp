@@ -10,6 +10,7 @@
 #include "commands/encodingbar.h"
 #include "commands/findbar.h"
 #include "commands/gotolinebar.h"
+#include "commands/openingprogress.h"
 #include "commands/statusbar.h"
 #include "commands/statusupdater.h"
 #include "commands/viewcommands.h"
@@ -96,6 +97,7 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
 
     m_document = new DocumentCommands(*m_page, m_platform, m_mainFileDialog, this);
     m_statusUpdater = new StatusUpdater(*m_page, *m_editor, *m_statusBar, this);
+    new OpeningProgress(*m_document, *m_statusBar, *this, this);
     followThePagesFile();
     buildMenus(*this, m_commands);
     defineFileCommands();

@@ -22,6 +22,10 @@ QString shownPath(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+// Smaller pages are read, decoded and laid out in well under a tenth of a second, so they are
+// opened at once, without the cost of a thread and a second document.
+constexpr qint64 openedAwayFromTheWindowFrom = 1024 * 1024;
+
 } // namespace
 
 DocumentCommands::DocumentCommands(Page &page, Platform &platform, MainFileDialog &fileDialog,
@@ -32,6 +36,12 @@ DocumentCommands::DocumentCommands(Page &page, Platform &platform, MainFileDialo
     , m_fileDialog(fileDialog)
 {
     connect(&page, &Page::textChanged, this, &DocumentCommands::setDocumentModified);
+    connect(&m_loader, &PageLoader::loaded, this, &DocumentCommands::takeLoadedPage);
+    connect(&m_loader, &PageLoader::failed, this, [this](const QString &path, const QString &reason) {
+        m_page.holdText(false);
+        emit openEnded(false);
+        reportOpenFailure(path, reason);
+    });
 }
 
 const Snippet &DocumentCommands::pageFor(PageKind kind)
@@ -62,7 +72,7 @@ bool DocumentCommands::confirmSaveIfModified()
 
 void DocumentCommands::newDocument(PageKind kind)
 {
-    if (confirmSaveIfModified())
+    if (refusedWhileOpening() || confirmSaveIfModified())
         return;
     m_page.startNew(pageFor(kind));
     emit newPageMade(kind);
@@ -70,7 +80,7 @@ void DocumentCommands::newDocument(PageKind kind)
 
 void DocumentCommands::openDocument()
 {
-    if (confirmSaveIfModified())
+    if (refusedWhileOpening() || confirmSaveIfModified())
         return;
     if (!m_fileDialog.showOpenFile())
         return;
@@ -79,17 +89,63 @@ void DocumentCommands::openDocument()
 
 bool DocumentCommands::openFile(const QString &path)
 {
+    return openPage(path, detectPageEncoding);
+}
+
+bool DocumentCommands::openPage(const QString &path, const PageLoader::EncodingChoice &choose)
+{
+    if (refusedWhileOpening())
+        return false;
+    const qint64 size = QFileInfo(path).size();
+    // A page over the size limit is refused at once, without a thread.
+    if (size >= openedAwayFromTheWindowFrom && size <= largestPageBytes) {
+        // The page shown stays as it is until the new one is whole, or the open is cancelled.
+        m_page.holdText(true);
+        m_loader.start(path, choose, m_page.font());
+        emit openingStarted();
+        return true;
+    }
     const Result<QByteArray> read = readPageFile(path);
     if (!read.ok()) {
-        m_platform.reportError(u"打开失败"_qs, u"无法打开文件“%1”：%2"_qs
-                                                   .arg(QDir::toNativeSeparators(path), read.reason()));
+        reportOpenFailure(path, read.reason());
         return false;
     }
-    const PageEncoding encoding = detectPageEncoding(read.value());
+    const PageEncoding encoding = choose(read.value());
     m_page.load(PageCodec::decode(read.value(), encoding), encoding, path);
     // As after the open dialog, the next save dialog offers the page's own name.
     m_fileDialog.setFileName(m_page.filePath());
     return true;
+}
+
+void DocumentCommands::takeLoadedPage(LoadedPage &loaded)
+{
+    m_page.holdText(false);
+    m_loader.dispose(m_page.adopt(std::move(loaded)));
+    m_fileDialog.setFileName(m_page.filePath());
+    emit openEnded(true);
+}
+
+void DocumentCommands::cancelOpening()
+{
+    if (!isOpening())
+        return;
+    m_loader.cancel();
+    m_page.holdText(false);
+    emit openEnded(false);
+}
+
+bool DocumentCommands::refusedWhileOpening()
+{
+    if (!isOpening())
+        return false;
+    m_platform.reportError(u"正在打开"_qs, u"正在打开文件“%1”，请等它打开，或按 Esc 取消。"_qs
+                                               .arg(shownPath(m_loader.path())));
+    return true;
+}
+
+void DocumentCommands::reportOpenFailure(const QString &path, const QString &reason)
+{
+    m_platform.reportError(u"打开失败"_qs, u"无法打开文件“%1”：%2"_qs.arg(shownPath(path), reason));
 }
 
 bool DocumentCommands::saveDocument()
@@ -164,7 +220,8 @@ bool DocumentCommands::confirmOverwriteOfChangedFile(const QString &path)
 void DocumentCommands::checkPageFileOnDisk()
 {
     const QString path = m_page.filePath();
-    if (path.isEmpty() || !m_page.fileStamp().exists)
+    // The page being opened takes the place of this one and its file.
+    if (isOpening() || path.isEmpty() || !m_page.fileStamp().exists)
         return;
     const FileStamp now = fileStampOf(path);
     if (now == m_page.fileStamp() || now == m_page.seenFileStamp())
@@ -233,7 +290,7 @@ QString byteList(const QByteArray &bytes)
 
 bool DocumentCommands::reopenInEncoding(PageEncoding encoding)
 {
-    if (m_page.filePath().isEmpty())
+    if (m_page.filePath().isEmpty() || refusedWhileOpening())
         return false;
     if (m_page.isModified()) {
         switch (m_platform.askYesNoCancel(u"询问"_qs, u"文件已经被修改，是否保存？"_qs)) {
@@ -248,22 +305,14 @@ bool DocumentCommands::reopenInEncoding(PageEncoding encoding)
         }
     }
     // A save above may have given the page another file.
-    const QString path = m_page.filePath();
-    const Result<QByteArray> read = readPageFile(path);
-    if (!read.ok()) {
-        m_platform.reportError(u"打开失败"_qs, u"无法打开文件“%1”：%2"_qs.arg(shownPath(path), read.reason()));
-        return false;
-    }
-    const PageEncoding chosen = encodingToRead(encoding, read.value());
-    m_page.load(PageCodec::decode(read.value(), chosen), chosen, path);
-    m_fileDialog.setFileName(m_page.filePath());
-    return true;
+    return openPage(m_page.filePath(),
+                    [encoding](QByteArrayView bytes) { return encodingToRead(encoding, bytes); });
 }
 
 bool DocumentCommands::changeEncoding(PageEncoding encoding)
 {
     const PageEncoding chosen = encodingToWrite(encoding, m_page.encoding());
-    if (chosen == m_page.encoding())
+    if (chosen == m_page.encoding() || refusedWhileOpening())
         return false;
     const QByteArray notText =
         PageCodec::bytesNotText(m_page.rawText(), m_page.encoding(), chosen, namedBytes + 1);

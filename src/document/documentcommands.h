@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/pageencoding.h"
+#include "document/pageloader.h"
 
 #include <QObject>
 #include <QString>
@@ -32,8 +33,15 @@ public:
     void newDocument(PageKind kind);
     void openDocument();
     // Reads the page at path; on failure says why and keeps the text. The save question is the
-    // caller's.
+    // caller's. A large page is read away from the window: true then means that it is being
+    // opened, and openEnded tells how that went. Every open of a page, its reading in another
+    // encoding and its reading again included, goes this way, and none starts while another runs.
     bool openFile(const QString &path);
+    bool isOpening() const { return m_loader.isLoading(); }
+    // How far the page being opened has come, 0 to 100.
+    int openingProgress() const { return m_loader.progress(); }
+    // Stops the page being opened; the page shown stays exactly as it was.
+    void cancelOpening();
     // Asks for a name and writes the text; true when the file was written.
     bool saveDocument();
     // Writes the text to the page's own file without a dialog; a page without a file, or whose
@@ -46,7 +54,7 @@ public:
     // (a UTF-16 page has the byte-order mark when its file starts with it, so it does not gain one
     // on save), first asking the save question when the page has changes not yet saved; "是" saves
     // to the page's own file. False when the page has no file, the user stopped, or the file could
-    // not be read (said so; the text stays).
+    // not be read (said so; the text stays). A large page is read as openFile reads it.
     bool reopenInEncoding(PageEncoding encoding);
     // From now on the page is written in encoding (UTF-16 keeps the page's habit of a mark or none).
     // Bytes of the page that are not text are named first, and "否" leaves everything as it was.
@@ -58,8 +66,17 @@ public:
 signals:
     // New made a page of that kind.
     void newPageMade(DocumentCommands::PageKind kind);
+    // A large page started opening away from the window.
+    void openingStarted();
+    // The page started opening is in, or is not: it failed or was cancelled.
+    void openEnded(bool opened);
 
 private:
+    bool openPage(const QString &path, const PageLoader::EncodingChoice &choose);
+    // Says so when a page is being opened: nothing else may replace the page meanwhile.
+    bool refusedWhileOpening();
+    void reportOpenFailure(const QString &path, const QString &reason);
+    void takeLoadedPage(LoadedPage &loaded);
     // Writes the text to path, first asking when another program changed the page's file there.
     bool writePage(const QString &path);
     bool writeWithoutAsking(const QString &path);
@@ -69,4 +86,5 @@ private:
     Platform &m_platform;
     MainFileDialog &m_fileDialog;
     bool m_documentModified = false;
+    PageLoader m_loader;
 };

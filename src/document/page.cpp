@@ -2,23 +2,32 @@
 
 #include "document/pagecodec.h"
 #include "editor/longlines.h"
+#include "document/pageloader.h"
 #include "editor/snippet.h"
 #include "editor/sourceeditor.h"
 
 #include <QFileInfo>
 #include <QPlainTextDocumentLayout>
 
+#include <utility>
+
 Page::Page(QObject *parent)
     : QObject(parent)
-    , m_byteCount(m_document)
+    , m_document(std::make_unique<QTextDocument>())
+    , m_byteCount(*m_document)
 {
-    m_document.setDocumentLayout(new QPlainTextDocumentLayout(&m_document));
+    m_document->setDocumentLayout(new QPlainTextDocumentLayout(m_document.get()));
+    followDocument();
+}
+
+void Page::followDocument()
+{
     // The record of long lines follows each edit before anyone who reads the text hears of it.
-    LongLines::of(m_document);
+    LongLines::of(*m_document);
     // The byte count follows each change before anyone hears that the text changed.
-    connect(&m_document, &QTextDocument::contentsChange, this, &Page::contentsChange);
-    connect(&m_document, &QTextDocument::contentsChanged, this, &Page::contentsChanged);
-    connect(&m_document, &QTextDocument::modificationChanged, this, [this] {
+    connect(m_document.get(), &QTextDocument::contentsChange, this, &Page::contentsChange);
+    connect(m_document.get(), &QTextDocument::contentsChanged, this, &Page::contentsChanged);
+    connect(m_document.get(), &QTextDocument::modificationChanged, this, [this] {
         if (!m_replacing)
             announceModified();
     });
@@ -27,7 +36,7 @@ Page::Page(QObject *parent)
 void Page::showIn(SourceEditor &editor)
 {
     m_view = &editor;
-    editor.showDocument(m_document);
+    editor.showDocument(*m_document);
     connect(&editor, &SourceEditor::formatChanging, this,
             [this](bool changing) { m_formatChanging = changing; });
     // The view places its caret after the document reports a change; whoever hears of the change
@@ -38,7 +47,7 @@ void Page::showIn(SourceEditor &editor)
 QString Page::rawText() const
 {
     // toPlainText() would turn non-breaking spaces into blanks; the raw text keeps every character.
-    return LongLines::of(m_document).rawText();
+    return LongLines::of(*m_document).rawText();
 }
 
 QString Page::plainText() const
@@ -53,7 +62,7 @@ QString Page::plainText() const
 
 int Page::lineCount() const
 {
-    return LongLines::of(m_document).lineCount();
+    return LongLines::of(*m_document).lineCount();
 }
 
 QByteArray Page::bytes() const
@@ -63,7 +72,7 @@ QByteArray Page::bytes() const
 
 bool Page::isModified() const
 {
-    return m_document.isModified();
+    return m_document->isModified();
 }
 
 void Page::load(const QString &text, PageEncoding encoding, const QString &filePath)
@@ -71,10 +80,35 @@ void Page::load(const QString &text, PageEncoding encoding, const QString &fileP
     const Replacing replacing(*this);
     const FileState before = fileState();
     replaceText(text, encoding);
-    m_document.setModified(false);
+    m_document->setModified(false);
     m_filePath = filePath.isEmpty() ? QString() : QFileInfo(filePath).absoluteFilePath();
     announceFileChange(before);
     emit settled();
+}
+
+std::unique_ptr<QTextDocument> Page::adopt(LoadedPage &&loaded)
+{
+    const Replacing replacing(*this);
+    const FileState before = fileState();
+    std::unique_ptr<QTextDocument> old = std::exchange(m_document, std::move(loaded.document));
+    disconnect(old.get(), nullptr, this, nullptr);
+    followDocument();
+    m_byteCount = std::move(loaded.byteCount);
+    m_encoding = loaded.encoding;
+    if (m_view)
+        m_view->showDocument(*m_document);
+    // As a load through the editor: the text changed, then the page belongs to its file.
+    emit textChanged();
+    m_filePath = QFileInfo(loaded.filePath).absoluteFilePath();
+    announceFileChange(before);
+    emit settled();
+    return old;
+}
+
+void Page::holdText(bool held)
+{
+    if (m_view)
+        m_view->setReadOnly(held);
 }
 
 void Page::startNew(const Snippet &snippet)
@@ -90,7 +124,7 @@ void Page::startNew(const Snippet &snippet)
             text += QString::fromUtf16(piece);
         replaceText(text, PageEncoding::Gbk);
     }
-    m_document.setModified(false);
+    m_document->setModified(false);
     m_filePath.clear();
     announceFileChange(before);
     emit settled();
@@ -99,7 +133,7 @@ void Page::startNew(const Snippet &snippet)
 void Page::settle()
 {
     const Replacing replacing(*this);
-    m_document.setModified(false);
+    m_document->setModified(false);
     emit settled();
 }
 
@@ -107,7 +141,7 @@ void Page::markSaved(const QString &filePath)
 {
     const Replacing replacing(*this);
     const FileState before = fileState();
-    m_document.setModified(false);
+    m_document->setModified(false);
     m_filePath = QFileInfo(filePath).absoluteFilePath();
     announceFileChange(before);
     emit settled();
@@ -119,7 +153,7 @@ void Page::restore(const QString &text, PageEncoding encoding, const QString &fi
     const FileState before = fileState();
     replaceText(text, encoding);
     m_filePath = filePath.isEmpty() ? QString() : QFileInfo(filePath).absoluteFilePath();
-    m_document.setModified(true);
+    m_document->setModified(true);
     announceFileChange(before);
 }
 
@@ -133,12 +167,12 @@ void Page::replaceText(const QString &text, PageEncoding encoding)
     if (m_view)
         m_view->replaceAllText(text);
     else
-        LongLines::setText(m_document, SourceEditor::withUnixLineBreaks(text));
+        LongLines::setText(*m_document, SourceEditor::withUnixLineBreaks(text));
 }
 
 void Page::announceModified()
 {
-    const bool modified = m_document.isModified();
+    const bool modified = m_document->isModified();
     if (modified == m_announcedModified)
         return;
     m_announcedModified = modified;
@@ -184,6 +218,6 @@ void Page::changeEncoding(PageEncoding encoding)
     m_encoding = encoding;
     m_byteCount.recount(encoding);
     // The file is as it was, so its stamp stays: only the announcement of the change is wanted.
-    m_document.setModified(true);
+    m_document->setModified(true);
     emit fileChanged();
 }

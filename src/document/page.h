@@ -10,8 +10,11 @@
 #include <QString>
 #include <QTextDocument>
 
+#include <memory>
+
 class SourceEditor;
 class Snippet;
+struct LoadedPage;
 
 // The one page: its text, the file it belongs to, the encoding it is read and written in, whether
 // the user changed it since it was last opened, made new or saved, and its size in bytes as Save
@@ -54,6 +57,15 @@ public:
     // The page becomes text read from the file at path (or, without a path, a page of no file),
     // with no unsaved changes.
     void load(const QString &text, PageEncoding encoding, const QString &filePath);
+    // The font the text is shown in.
+    QFont font() const { return m_document->defaultFont(); }
+    // The page becomes a page built away from the window (see PageLoader): its document, with its
+    // plain-text layout, takes the place of the page's own, with no unsaved changes and no undo
+    // history, as load() leaves it.
+    // The document the page held so far is given back, for the caller to dispose of.
+    std::unique_ptr<QTextDocument> adopt(LoadedPage &&loaded);
+    // While another page is being opened the text stays as it is: the editor takes no typing.
+    void holdText(bool held);
     // The page becomes a new page of no file made of the snippet, typed in at the caret as the
     // user would, with no unsaved changes.
     void startNew(const Snippet &snippet);
@@ -96,11 +108,13 @@ private:
         }
         Page &page;
     };
+    void followDocument();
     void contentsChange(int position, int charsRemoved, int charsAdded);
     void contentsChanged();
     void announceTextChange();
 
-    QTextDocument m_document;
+    // Swapped whole when a page opened away from the window comes in.
+    std::unique_ptr<QTextDocument> m_document;
     PageByteCount m_byteCount;
     QPointer<SourceEditor> m_view;
     QString m_filePath;

@@ -8,10 +8,10 @@
 
 #include <numeric>
 
-PageByteCount::PageByteCount(const QTextDocument &document)
-    : m_document(document)
+PageByteCount::PageByteCount(const QTextDocument &document, PageEncoding encoding)
+    : m_document(&document)
 {
-    recount(m_encoding);
+    recount(encoding);
 }
 
 qsizetype PageByteCount::byteCount() const
@@ -19,7 +19,7 @@ qsizetype PageByteCount::byteCount() const
     const qsizetype markBytes = PageCodec::byteOrderMark(m_encoding).size();
     const qsizetype lineBreakBytes = PageCodec::encodedLength(u"\n", m_encoding) - markBytes;
     // The pieces of a long line are counted apart and joined with no line break between them.
-    return markBytes + m_textBytes + lineBreakBytes * (LongLines::of(m_document).lineCount() - 1);
+    return markBytes + m_textBytes + lineBreakBytes * (LongLines::of(*m_document).lineCount() - 1);
 }
 
 qsizetype PageByteCount::lineBytes(QStringView line) const
@@ -42,9 +42,9 @@ qsizetype PageByteCount::lineBytes(const QTextBlock &block) const
 void PageByteCount::recount(PageEncoding encoding)
 {
     m_encoding = encoding;
-    const QString text = m_document.toRawText();
+    const QString text = m_document->toRawText();
     m_lineBytes.clear();
-    m_lineBytes.reserve(m_document.blockCount());
+    m_lineBytes.reserve(m_document->blockCount());
     qsizetype lineStart = 0;
     for (;;) {
         const qsizetype lineEnd = text.indexOf(QChar::ParagraphSeparator, lineStart);
@@ -63,18 +63,18 @@ void PageByteCount::recount(PageEncoding encoding)
 void PageByteCount::textChanged(int position, int charsAdded)
 {
     const auto blockAt = [this](int at) {
-        const QTextBlock block = m_document.findBlock(at);
-        return block.isValid() ? block : m_document.lastBlock();
+        const QTextBlock block = m_document->findBlock(at);
+        return block.isValid() ? block : m_document->lastBlock();
     };
     const QTextBlock first = blockAt(position);
     const QTextBlock last = blockAt(position + charsAdded);
-    if (first == m_document.firstBlock() && last == m_document.lastBlock()) {
+    if (first == m_document->firstBlock() && last == m_document->lastBlock()) {
         recount(m_encoding);
         return;
     }
     const int firstIndex = first.blockNumber();
     const int lastIndex = last.blockNumber();
-    const int oldLastIndex = lastIndex + int(m_lineBytes.size()) - m_document.blockCount();
+    const int oldLastIndex = lastIndex + int(m_lineBytes.size()) - m_document->blockCount();
     // A notification that does not fit the kept lines must not leave a wrong count behind.
     if (firstIndex < 0 || lastIndex < firstIndex || oldLastIndex < firstIndex
         || oldLastIndex >= int(m_lineBytes.size())) {

@@ -16,7 +16,8 @@ class QTextDocument;
 class PageByteCount
 {
 public:
-    explicit PageByteCount(const QTextDocument &document);
+    explicit PageByteCount(const QTextDocument &document,
+                           PageEncoding encoding = PageEncoding::Gbk);
 
     qsizetype byteCount() const;
     // The text changed from position on, charsAdded characters being new.
@@ -28,7 +29,9 @@ private:
     qsizetype lineBytes(QStringView line) const;
     qsizetype lineBytes(const QTextBlock &block) const;
 
-    const QTextDocument &m_document;
+    // A pointer, so that a count made for a document built away from the window can be handed to
+    // the page that takes the document.
+    const QTextDocument *m_document;
     PageEncoding m_encoding = PageEncoding::Gbk;
     // The encoded bytes of each block (a long line's pieces apart), its line break not included: a
     // record of the document's text.

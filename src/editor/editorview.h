@@ -71,6 +71,8 @@ public:
     // Colours, line numbers and partner marks; off only to measure what they cost.
     void setEnabled(bool enabled);
 
+    // Takes up the document the editor shows now, when it is another than before.
+    void followDocument();
     bool handleKey(QKeyEvent *event);
     bool jumpToPartner();
     int marginWidth() const;
@@ -115,7 +117,6 @@ private:
     std::vector<std::pair<int, qreal>> m_marginLines; // the numbers shown and where
 
     bool active() const { return m_enabled && m_coloursShown; }
-    void followDocument();
     void contentsChange(int position, int removed, int added);
     int stateBefore(const QTextBlock &block) const;
     bool advanceOne(QTextBlock &block);

@@ -45,11 +45,14 @@ bool insertLines(QTextCursor &cursor, QStringView text, const QTextCharFormat &f
     QTextCharFormat soft = format;
     soft.setProperty(softBreakProperty, true);
     qsizetype stretchStart = 0;
+    const auto goOn = [&](qsizetype done) {
+        return !progress || progress(double(done) / double(std::max<qsizetype>(text.size(), 1)));
+    };
     const auto putStretch = [&](qsizetype end) {
         if (end > stretchStart)
             cursor.insertText(text.sliced(stretchStart, end - stretchStart).toString(), format);
         stretchStart = end;
-        return !progress || progress(double(end) / double(std::max<qsizetype>(text.size(), 1)));
+        return goOn(end);
     };
     qsizetype lineStart = 0;
     while (lineStart <= text.size()) {
@@ -65,6 +68,9 @@ bool insertLines(QTextCursor &cursor, QStringView text, const QTextCharFormat &f
                 if (start > 0)
                     cursor.insertBlock(cursor.blockFormat(), soft);
                 cursor.insertText(line.sliced(start, end - start).toString(), format);
+                // A line of many megabytes is heard from on the way, as stretches of lines are.
+                if (end / stretchLength != start / stretchLength && !goOn(lineStart + end))
+                    return false;
                 start = end;
             }
             stretchStart = lineEnd;

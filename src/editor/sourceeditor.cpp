@@ -59,8 +59,15 @@ SourceEditor::~SourceEditor()
 void SourceEditor::showDocument(QTextDocument &shown)
 {
     LongLines::of(shown);
-    shown.setDefaultFont(document()->defaultFont());
+    // Each of these costs a pass over a laid-out document's lines; none is needed twice.
+    if (shown.defaultFont() != document()->defaultFont())
+        shown.setDefaultFont(document()->defaultFont());
+    m_view->prepareForLineCount(LongLines::of(shown).lineCount());
+    // Marks hold places in the text shown so far.
+    clearMarks();
     setDocument(&shown);
+    // The view lets go of the old document now, which may be taken apart on another thread.
+    m_view->followDocument();
 }
 
 QString SourceEditor::withUnixLineBreaks(QString text)
