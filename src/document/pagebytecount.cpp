@@ -14,6 +14,14 @@ PageByteCount::PageByteCount(const QTextDocument &document, PageEncoding encodin
     recount(encoding);
 }
 
+PageByteCount::PageByteCount(const QTextDocument &document, QStringView text, PageEncoding encoding)
+    : m_document(&document)
+    , m_encoding(encoding)
+{
+    LongLines::forEachBlock(text, [this](QStringView block) { m_lineBytes.push_back(lineBytes(block)); });
+    m_textBytes = std::accumulate(m_lineBytes.begin(), m_lineBytes.end(), qsizetype(0));
+}
+
 qsizetype PageByteCount::byteCount() const
 {
     const qsizetype markBytes = PageCodec::byteOrderMark(m_encoding).size();

@@ -18,6 +18,9 @@ class PageByteCount
 public:
     explicit PageByteCount(const QTextDocument &document,
                            PageEncoding encoding = PageEncoding::Gbk);
+    // The count for document once it is filled with text ('\n' line breaks), counted from the
+    // text alone: it may be made while the document is being filled.
+    PageByteCount(const QTextDocument &document, QStringView text, PageEncoding encoding);
 
     qsizetype byteCount() const;
     // The text changed from position on, charsAdded characters being new.

@@ -3,12 +3,15 @@
 #include "document/pagecodec.h"
 #include "document/pagefile.h"
 #include "editor/documentbuild.h"
+#include "editor/sourceeditor.h"
+#include "platform/systemservices.h"
 
 #include <QThread>
 
 #include <algorithm>
 #include <atomic>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -75,7 +78,13 @@ void PageLoader::run(Job &job)
         job.progress = int(decodeDone + (filledDone - decodeDone) * done / std::max<qsizetype>(all, 1));
         return !job.cancelled;
     };
-    if (!fillDocument(*document, text, goOn))
+    // The size in bytes is counted from the text on a second thread while the text goes in.
+    text = SourceEditor::withUnixLineBreaks(std::move(text));
+    std::optional<PageByteCount> byteCount;
+    std::thread counting([&] { byteCount.emplace(*document, text, encoding); });
+    const bool filled = fillDocument(*document, text, goOn);
+    counting.join();
+    if (!filled)
         return;
     text = QString();
     document->setModified(false);
@@ -83,11 +92,8 @@ void PageLoader::run(Job &job)
     job.progress = laidOutDone;
     if (job.cancelled)
         return;
-    PageByteCount byteCount(*document, encoding);
-    if (job.cancelled)
-        return;
     document->moveToThread(job.home);
-    job.page.emplace(LoadedPage{std::move(document), std::move(byteCount), encoding, job.path});
+    job.page.emplace(LoadedPage{std::move(document), std::move(*byteCount), encoding, job.path});
     job.progress = 100;
 }
 
@@ -100,7 +106,14 @@ void PageLoader::start(const QString &path, EncodingChoice choose, const QFont &
     job->font = font;
     job->home = thread();
     m_current = job;
-    runOnThread([job] { run(*job); }, nullptr, [this, job] { finish(job); });
+    runOnThread(
+        [job] {
+            run(*job);
+            // The bytes, the decoded text and any page built in vain were freed into this
+            // thread's arena; the system gets them back.
+            giveBackFreedMemory();
+        },
+        nullptr, [this, job] { finish(job); });
 }
 
 QString PageLoader::path() const
@@ -124,7 +137,12 @@ void PageLoader::cancel()
 void PageLoader::dispose(std::unique_ptr<QTextDocument> document)
 {
     QTextDocument *unwanted = document.release();
-    runOnThread([unwanted] { delete unwanted; }, unwanted, {});
+    runOnThread(
+        [unwanted] {
+            delete unwanted;
+            giveBackFreedMemory();
+        },
+        unwanted, {});
 }
 
 void PageLoader::runOnThread(const std::function<void()> &work, QObject *moved,

@@ -138,7 +138,16 @@ void EditorView::followDocument()
     m_contentsChange =
         connect(document, &QTextDocument::contentsChange, this, &EditorView::contentsChange);
     m_blockCount = document->blockCount();
-    forgetStates();
+    // Only a document shown before holds states and colours to forget: a page just built is not
+    // walked line by line while the window waits.
+    constexpr const char *shownProperty = "yanzhouShownInView";
+    if (document->property(shownProperty).toBool()) {
+        forgetStates();
+    } else {
+        document->setProperty(shownProperty, true);
+        m_validTo = m_knownTo = 0;
+        m_chainBroken = false;
+    }
     updateMargin();
     updateMatch();
 }

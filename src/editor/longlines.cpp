@@ -142,6 +142,26 @@ bool LongLines::setText(QTextDocument &document, QStringView text,
     return filled;
 }
 
+void LongLines::forEachBlock(QStringView text, const std::function<void(QStringView)> &block)
+{
+    for (qsizetype lineStart = 0; lineStart <= text.size();) {
+        qsizetype lineEnd = text.indexOf(u'\n', lineStart);
+        if (lineEnd < 0)
+            lineEnd = text.size();
+        const QStringView line = text.sliced(lineStart, lineEnd - lineStart);
+        if (line.size() <= longLine) {
+            block(line);
+        } else {
+            for (qsizetype start = 0; start < line.size();) {
+                const qsizetype end = pieceEnd(line, start);
+                block(line.sliced(start, end - start));
+                start = end;
+            }
+        }
+        lineStart = lineEnd + 1;
+    }
+}
+
 void LongLines::insertText(QTextCursor &cursor, QStringView text)
 {
     // Text typed after a soft break must not carry its mark on to a line break typed later.

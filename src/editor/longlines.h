@@ -49,6 +49,8 @@ public:
     // stops the filling by returning false; the document is then partly filled.
     static bool setText(QTextDocument &document, QStringView text,
                         const std::function<bool(double)> &progress = {});
+    // Calls block with the text of each block that setText() makes of text, in order.
+    static void forEachBlock(QStringView text, const std::function<void(QStringView)> &block);
     // Inserts text ('\n' line breaks) at cursor as the user's insertion would, in the format of the
     // text before it; a stretch longer than longLine goes in pieces.
     static void insertText(QTextCursor &cursor, QStringView text);
