@@ -119,15 +119,27 @@ bool DocumentCommands::openPage(const QString &path, const PageLoader::EncodingC
 
 void DocumentCommands::takeLoadedPage(LoadedPage &loaded)
 {
-    m_page.holdText(false);
     m_loader.dispose(m_page.adopt(std::move(loaded)));
     m_fileDialog.setFileName(m_page.filePath());
+    // Showing a large page and copying its text for the recovery copy each hold the window for a
+    // while; they take a turn each. Nothing can be typed in between, so the text settled is the
+    // file's.
+    m_settlingOpenedPage = true;
+    QMetaObject::invokeMethod(this, &DocumentCommands::settleOpenedPage, Qt::QueuedConnection);
+}
+
+void DocumentCommands::settleOpenedPage()
+{
+    m_settlingOpenedPage = false;
+    m_page.settle();
+    m_page.holdText(false);
     emit openEnded(true);
 }
 
 void DocumentCommands::cancelOpening()
 {
-    if (!isOpening())
+    // A page already in is only waiting to be settled: there is nothing left to stop.
+    if (!m_loader.isLoading())
         return;
     m_loader.cancel();
     m_page.holdText(false);

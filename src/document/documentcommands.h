@@ -37,7 +37,7 @@ public:
     // opened, and openEnded tells how that went. Every open of a page, its reading in another
     // encoding and its reading again included, goes this way, and none starts while another runs.
     bool openFile(const QString &path);
-    bool isOpening() const { return m_loader.isLoading(); }
+    bool isOpening() const { return m_loader.isLoading() || m_settlingOpenedPage; }
     // How far the page being opened has come, 0 to 100.
     int openingProgress() const { return m_loader.progress(); }
     // Stops the page being opened; the page shown stays exactly as it was.
@@ -77,6 +77,7 @@ private:
     bool refusedWhileOpening();
     void reportOpenFailure(const QString &path, const QString &reason);
     void takeLoadedPage(LoadedPage &loaded);
+    void settleOpenedPage();
     // Writes the text to path, first asking when another program changed the page's file there.
     bool writePage(const QString &path);
     bool writeWithoutAsking(const QString &path);
@@ -86,5 +87,7 @@ private:
     Platform &m_platform;
     MainFileDialog &m_fileDialog;
     bool m_documentModified = false;
+    // A large page came in; it is settled on the next turn, its text held until then.
+    bool m_settlingOpenedPage = false;
     PageLoader m_loader;
 };

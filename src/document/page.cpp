@@ -101,7 +101,6 @@ std::unique_ptr<QTextDocument> Page::adopt(LoadedPage &&loaded)
     emit textChanged();
     m_filePath = QFileInfo(loaded.filePath).absoluteFilePath();
     announceFileChange(before);
-    emit settled();
     return old;
 }
 

@@ -61,7 +61,8 @@ public:
     QFont font() const { return m_document->defaultFont(); }
     // The page becomes a page built away from the window (see PageLoader): its document, with its
     // plain-text layout, takes the place of the page's own, with no unsaved changes and no undo
-    // history, as load() leaves it.
+    // history, as load() leaves it; settle() then says the page is settled, which costs its
+    // hearers a copy of the whole text, so the caller may leave it for a turn of its own.
     // The document the page held so far is given back, for the caller to dispose of.
     std::unique_ptr<QTextDocument> adopt(LoadedPage &&loaded);
     // While another page is being opened the text stays as it is: the editor takes no typing.
