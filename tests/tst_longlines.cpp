@@ -6,6 +6,7 @@
 #include "editor/longlines.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
+#include "pagefixture.h"
 #include "testfiles.h"
 
 #include <QClipboard>
@@ -36,20 +37,15 @@ private slots:
     void tabIndentsLinesNotPieces();
 
 private:
-    QString path(const QString &name) const { return m_folder->filePath(name); }
+    QString path(const QString &name) const { return m_f->path(name); }
     void open(const QByteArray &bytes);
-    const LongLines &longLines() const { return LongLines::of(*m_editor->document()); }
+    const LongLines &longLines() const { return LongLines::of(*m_f->editor.document()); }
     // The text position of the first join of two pieces.
     int firstJoin() const;
     // The page's text after one typed key.
     QString textAfterKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<MainFileDialog> m_fileDialog;
-    std::unique_ptr<Page> m_page;
-    std::unique_ptr<SourceEditor> m_editor;
-    std::unique_ptr<DocumentCommands> m_commands;
+    std::unique_ptr<PageFixture> m_f;
 };
 
 namespace {
@@ -74,37 +70,26 @@ QString minifiedLine(qsizetype length)
 
 void TestLongLines::init()
 {
-    m_folder = std::make_unique<QTemporaryDir>();
-    m_platform = std::make_unique<FakePlatform>();
-    m_fileDialog = std::make_unique<MainFileDialog>(*m_platform);
-    m_page = std::make_unique<Page>();
-    m_editor = std::make_unique<SourceEditor>();
-    m_page->showIn(*m_editor);
-    m_commands = std::make_unique<DocumentCommands>(*m_page, *m_platform, *m_fileDialog);
+    m_f = std::make_unique<PageFixture>();
 }
 
 void TestLongLines::cleanup()
 {
-    m_commands.reset();
-    m_editor.reset();
-    m_page.reset();
-    m_fileDialog.reset();
-    m_platform.reset();
-    m_folder.reset();
+    m_f.reset();
 }
 
 void TestLongLines::open(const QByteArray &bytes)
 {
     QVERIFY(writeFile(path(u"in.html"_qs), bytes));
-    QVERIFY(m_commands->openFile(path(u"in.html"_qs)));
+    QVERIFY(m_f->commands.openFile(path(u"in.html"_qs)));
     // A page of a megabyte or more is built on a thread of its own.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_commands->isOpening(), 60'000);
-    QCOMPARE(m_page->filePath(), QFileInfo(path(u"in.html"_qs)).absoluteFilePath());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_f->commands.isOpening(), 60'000);
+    QCOMPARE(m_f->page.filePath(), QFileInfo(path(u"in.html"_qs)).absoluteFilePath());
 }
 
 int TestLongLines::firstJoin() const
 {
-    for (QTextBlock block = m_editor->document()->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = m_f->editor.document()->begin(); block.isValid(); block = block.next()) {
         if (LongLines::continuesLine(block))
             return longLines().textPosition(block.position());
     }
@@ -113,8 +98,8 @@ int TestLongLines::firstJoin() const
 
 QString TestLongLines::textAfterKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(m_editor.get(), key, modifiers);
-    return m_page->rawText();
+    QTest::keyClick(&m_f->editor, key, modifiers);
+    return m_f->page.rawText();
 }
 
 void TestLongLines::pagesComeBackByteForByte_data()
@@ -150,41 +135,41 @@ void TestLongLines::pagesComeBackByteForByte()
     open(bytes);
 
     QVERIFY(longLines().hasSoftBreaks());
-    QCOMPARE(m_editor->lineCount(), lines);
-    QCOMPARE(m_page->lineCount(), lines);
-    const QString text = PageCodec::decode(bytes, m_page->encoding());
-    QCOMPARE(m_page->plainText(), QString(text).replace(u"\r\n"_qs, u"\n"_qs));
-    QCOMPARE(m_editor->textLength(), m_page->plainText().size());
-    QCOMPARE(m_page->bytes(), bytes);
-    QCOMPARE(m_page->byteCount(), bytes.size());
+    QCOMPARE(m_f->editor.lineCount(), lines);
+    QCOMPARE(m_f->page.lineCount(), lines);
+    const QString text = PageCodec::decode(bytes, m_f->page.encoding());
+    QCOMPARE(m_f->page.plainText(), QString(text).replace(u"\r\n"_qs, u"\n"_qs));
+    QCOMPARE(m_f->editor.textLength(), m_f->page.plainText().size());
+    QCOMPARE(m_f->page.bytes(), bytes);
+    QCOMPARE(m_f->page.byteCount(), bytes.size());
 
-    m_platform->files.push_back(path(u"saved.html"_qs));
-    QVERIFY(m_commands->saveDocument());
+    m_f->platform.files.push_back(path(u"saved.html"_qs));
+    QVERIFY(m_f->commands.saveDocument());
     QCOMPARE(readFile(path(u"saved.html"_qs)), bytes);
 
     // A character typed in the middle is counted once, in the right place.
-    const int middle = m_editor->textLength() / 2;
-    m_editor->selectRange(middle, 0);
-    QTest::keyClick(m_editor.get(), Qt::Key_X);
-    QCOMPARE(m_page->plainText(), QString(text).replace(u"\r\n"_qs, u"\n"_qs).insert(middle, u'x'));
-    QCOMPARE(m_page->byteCount(), m_page->bytes().size());
+    const int middle = m_f->editor.textLength() / 2;
+    m_f->editor.selectRange(middle, 0);
+    QTest::keyClick(&m_f->editor, Qt::Key_X);
+    QCOMPARE(m_f->page.plainText(), QString(text).replace(u"\r\n"_qs, u"\n"_qs).insert(middle, u'x'));
+    QCOMPARE(m_f->page.byteCount(), m_f->page.bytes().size());
 }
 
 void TestLongLines::caretLineAndColumnCountAlongTheWholeLine()
 {
     open((u"<p>\r\n"_qs + minifiedLine(10'000) + u"\r\nend"_qs).toUtf8());
-    QCOMPARE(m_editor->lineCount(), 3);
-    m_editor->selectRange(4 + 7000, 0);
-    QCOMPARE(m_editor->caretLine(), 2);
-    QCOMPARE(m_editor->caretColumn(), 7001);
-    QCOMPARE(m_editor->selectionStart(), 4 + 7000);
+    QCOMPARE(m_f->editor.lineCount(), 3);
+    m_f->editor.selectRange(4 + 7000, 0);
+    QCOMPARE(m_f->editor.caretLine(), 2);
+    QCOMPARE(m_f->editor.caretColumn(), 7001);
+    QCOMPARE(m_f->editor.selectionStart(), 4 + 7000);
 
-    m_editor->goToLine(3);
-    QCOMPARE(m_editor->caretLine(), 3);
-    QCOMPARE(m_editor->caretColumn(), 1);
-    QCOMPARE(m_editor->selectionStart(), 4 + 10'000 + 1);
-    m_editor->goToLine(2);
-    QCOMPARE(m_editor->selectionStart(), 4);
+    m_f->editor.goToLine(3);
+    QCOMPARE(m_f->editor.caretLine(), 3);
+    QCOMPARE(m_f->editor.caretColumn(), 1);
+    QCOMPARE(m_f->editor.selectionStart(), 4 + 10'000 + 1);
+    m_f->editor.goToLine(2);
+    QCOMPARE(m_f->editor.selectionStart(), 4);
 }
 
 void TestLongLines::editingKeysAtAJoinActOnTheText_data()
@@ -219,82 +204,82 @@ void TestLongLines::editingKeysAtAJoinActOnTheText()
     QFETCH(int, lines);
 
     open(minifiedLine(10'000).toUtf8());
-    const QString before = m_page->rawText();
+    const QString before = m_f->page.rawText();
     const int join = firstJoin();
     QVERIFY(join > 0);
-    QTextCursor caret = m_editor->textCursor();
+    QTextCursor caret = m_f->editor.textCursor();
     caret.setPosition(longLines().documentPosition(join, side));
-    m_editor->setTextCursor(caret);
-    QCOMPARE(m_editor->selectionStart(), join);
+    m_f->editor.setTextCursor(caret);
+    QCOMPARE(m_f->editor.selectionStart(), join);
 
     QCOMPARE(textAfterKey(key), QString(before).replace(join + from, removed, inserted));
-    QCOMPARE(m_editor->lineCount(), lines);
-    QCOMPARE(m_page->byteCount(), m_page->bytes().size());
+    QCOMPARE(m_f->editor.lineCount(), lines);
+    QCOMPARE(m_f->page.byteCount(), m_f->page.bytes().size());
 
-    m_editor->sendEditCommand(SourceEditor::EditCommand::Undo);
-    QCOMPARE(m_page->rawText(), before);
-    QCOMPARE(m_editor->lineCount(), 1);
-    QVERIFY(!m_page->isModified());
+    m_f->editor.sendEditCommand(SourceEditor::EditCommand::Undo);
+    QCOMPARE(m_f->page.rawText(), before);
+    QCOMPARE(m_f->editor.lineCount(), 1);
+    QVERIFY(!m_f->page.isModified());
 }
 
 void TestLongLines::findReplaceAndCopyAcrossAJoin()
 {
     open(minifiedLine(10'000).toUtf8());
     const int join = firstJoin();
-    const QString text = m_page->rawText();
+    const QString text = m_f->page.rawText();
     const QString needle = text.mid(join - 3, 6);
 
     // The caret moves over the join one character at a time, either way.
-    m_editor->selectRange(join - 1, 0);
-    QTest::keyClick(m_editor.get(), Qt::Key_Right);
-    QCOMPARE(m_editor->selectionStart(), join);
-    QTest::keyClick(m_editor.get(), Qt::Key_Right);
-    QCOMPARE(m_editor->selectionStart(), join + 1);
-    QTest::keyClick(m_editor.get(), Qt::Key_Left, Qt::ShiftModifier);
-    QTest::keyClick(m_editor.get(), Qt::Key_Left, Qt::ShiftModifier);
-    QCOMPARE(m_editor->selectedText(), text.mid(join - 1, 2));
+    m_f->editor.selectRange(join - 1, 0);
+    QTest::keyClick(&m_f->editor, Qt::Key_Right);
+    QCOMPARE(m_f->editor.selectionStart(), join);
+    QTest::keyClick(&m_f->editor, Qt::Key_Right);
+    QCOMPARE(m_f->editor.selectionStart(), join + 1);
+    QTest::keyClick(&m_f->editor, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(&m_f->editor, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(m_f->editor.selectedText(), text.mid(join - 1, 2));
 
     const qsizetype found = findNextMatch(text, needle, join - 3, {true, false});
     QCOMPARE(found, join - 3);
-    m_editor->selectRange(int(found), int(needle.size()));
-    QCOMPARE(m_editor->selectedText(), needle);
-    QCOMPARE(m_editor->caretColumn(), join - 2);
-    m_editor->sendEditCommand(SourceEditor::EditCommand::Copy);
+    m_f->editor.selectRange(int(found), int(needle.size()));
+    QCOMPARE(m_f->editor.selectedText(), needle);
+    QCOMPARE(m_f->editor.caretColumn(), join - 2);
+    m_f->editor.sendEditCommand(SourceEditor::EditCommand::Copy);
     QCOMPARE(QGuiApplication::clipboard()->text(), needle);
 
     const QList<qsizetype> all = allMatches(text, needle, {true, false});
-    m_editor->replaceRanges(all, needle.size(), u"[换]"_qs);
+    m_f->editor.replaceRanges(all, needle.size(), u"[换]"_qs);
     QString replaced = text;
     replaced.replace(needle, u"[换]"_qs);
-    QCOMPARE(m_page->rawText(), replaced);
-    QCOMPARE(m_page->byteCount(), m_page->bytes().size());
-    m_editor->sendEditCommand(SourceEditor::EditCommand::Undo);
-    QCOMPARE(m_page->rawText(), text);
+    QCOMPARE(m_f->page.rawText(), replaced);
+    QCOMPARE(m_f->page.byteCount(), m_f->page.bytes().size());
+    m_f->editor.sendEditCommand(SourceEditor::EditCommand::Undo);
+    QCOMPARE(m_f->page.rawText(), text);
 }
 
 void TestLongLines::pastedLongLineIsHeldInPieces()
 {
     const QString line = minifiedLine(50'000);
     QGuiApplication::clipboard()->setText(u"<p>\n"_qs + line + u"\n</p>"_qs);
-    m_editor->selectAllText();
-    m_editor->sendEditCommand(SourceEditor::EditCommand::Paste);
+    m_f->editor.selectAllText();
+    m_f->editor.sendEditCommand(SourceEditor::EditCommand::Paste);
     QVERIFY(longLines().hasSoftBreaks());
-    QCOMPARE(m_page->plainText(), u"<p>\n"_qs + line + u"\n</p>"_qs);
-    QCOMPARE(m_editor->lineCount(), 3);
-    QCOMPARE(m_page->byteCount(), m_page->bytes().size());
-    m_editor->sendEditCommand(SourceEditor::EditCommand::Undo);
-    QVERIFY(!m_page->plainText().contains(line));
+    QCOMPARE(m_f->page.plainText(), u"<p>\n"_qs + line + u"\n</p>"_qs);
+    QCOMPARE(m_f->editor.lineCount(), 3);
+    QCOMPARE(m_f->page.byteCount(), m_f->page.bytes().size());
+    m_f->editor.sendEditCommand(SourceEditor::EditCommand::Undo);
+    QVERIFY(!m_f->page.plainText().contains(line));
 }
 
 void TestLongLines::tabIndentsLinesNotPieces()
 {
     const QString line = minifiedLine(10'000);
     open((u"<p>\r\n"_qs + line).toUtf8());
-    m_editor->selectAllText();
-    QTest::keyClick(m_editor.get(), Qt::Key_Tab);
-    QCOMPARE(m_page->plainText(), u"\t<p>\n\t"_qs + line);
-    QTest::keyClick(m_editor.get(), Qt::Key_Backtab);
-    QCOMPARE(m_page->plainText(), u"<p>\n"_qs + line);
+    m_f->editor.selectAllText();
+    QTest::keyClick(&m_f->editor, Qt::Key_Tab);
+    QCOMPARE(m_f->page.plainText(), u"\t<p>\n\t"_qs + line);
+    QTest::keyClick(&m_f->editor, Qt::Key_Backtab);
+    QCOMPARE(m_f->page.plainText(), u"<p>\n"_qs + line);
 }
 
 QTEST_MAIN(TestLongLines)
