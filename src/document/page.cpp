@@ -17,10 +17,10 @@ Page::Page(QObject *parent)
     , m_byteCount(*m_document)
 {
     m_document->setDocumentLayout(new QPlainTextDocumentLayout(m_document.get()));
-    followDocument();
+    watchDocument();
 }
 
-void Page::followDocument()
+void Page::watchDocument()
 {
     // The record of long lines follows each edit before anyone who reads the text hears of it.
     LongLines::of(*m_document);
@@ -47,7 +47,7 @@ void Page::showIn(SourceEditor &editor)
 QString Page::rawText() const
 {
     // toPlainText() would turn non-breaking spaces into blanks; the raw text keeps every character.
-    return LongLines::of(*m_document).rawText();
+    return LongLines::of(*m_document).joinedText();
 }
 
 QString Page::plainText() const
@@ -62,7 +62,7 @@ QString Page::plainText() const
 
 int Page::lineCount() const
 {
-    return LongLines::of(*m_document).lineCount();
+    return LongLines::of(*m_document).countOfLines();
 }
 
 QByteArray Page::bytes() const
@@ -92,7 +92,7 @@ std::unique_ptr<QTextDocument> Page::adopt(LoadedPage &&loaded)
     const FileState before = fileState();
     std::unique_ptr<QTextDocument> old = std::exchange(m_document, std::move(loaded.document));
     disconnect(old.get(), nullptr, this, nullptr);
-    followDocument();
+    watchDocument();
     m_byteCount = std::move(loaded.byteCount);
     m_encoding = loaded.encoding;
     if (m_view)

@@ -109,7 +109,7 @@ private:
         }
         Page &page;
     };
-    void followDocument();
+    void watchDocument();
     void contentsChange(int position, int charsRemoved, int charsAdded);
     void contentsChanged();
     void announceTextChange();

@@ -27,7 +27,7 @@ qsizetype PageByteCount::byteCount() const
     const qsizetype markBytes = PageCodec::byteOrderMark(m_encoding).size();
     const qsizetype lineBreakBytes = PageCodec::encodedLength(u"\n", m_encoding) - markBytes;
     // The pieces of a long line are counted apart and joined with no line break between them.
-    return markBytes + m_textBytes + lineBreakBytes * (LongLines::of(*m_document).lineCount() - 1);
+    return markBytes + m_textBytes + lineBreakBytes * (LongLines::of(*m_document).countOfLines() - 1);
 }
 
 qsizetype PageByteCount::lineBytes(QStringView line) const

@@ -456,7 +456,7 @@ std::vector<ColourSpan> EditorView::shownColours(const QTextDocument &document, 
 
 int EditorView::marginWidth() const
 {
-    return marginWidthFor(LongLines::of(*m_editor.document()).lineCount());
+    return marginWidthFor(LongLines::of(*m_editor.document()).countOfLines());
 }
 
 int EditorView::marginWidthFor(qsizetype lines) const

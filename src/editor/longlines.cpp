@@ -98,7 +98,7 @@ LongLines::LongLines(const QTextDocument &document)
     : QObject(const_cast<QTextDocument *>(&document))
     , m_document(document)
 {
-    connect(&document, &QTextDocument::contentsChange, this, &LongLines::contentsChange);
+    connect(&document, &QTextDocument::contentsChange, this, &LongLines::noteEdit);
 }
 
 bool LongLines::continuesLine(const QTextBlock &block)
@@ -175,7 +175,7 @@ void LongLines::insertText(QTextCursor &cursor, QStringView text)
     cursor.endEditBlock();
 }
 
-void LongLines::contentsChange(int position, int, int charsAdded)
+void LongLines::noteEdit(int position, int, int charsAdded)
 {
     if (m_counted.number >= 0
         && (m_document.blockCount() != m_blockCount
@@ -253,7 +253,7 @@ bool LongLines::hasSoftBreaks() const
     return !m_softBlocks.empty();
 }
 
-int LongLines::lineCount() const
+int LongLines::countOfLines() const
 {
     refresh();
     return m_blockCount - int(m_softBlocks.size());
@@ -268,7 +268,7 @@ int LongLines::lineOfBlock(int blockNumber) const
 int LongLines::firstBlockOfLine(int line) const
 {
     refresh();
-    line = std::clamp(line, 0, lineCount() - 1);
+    line = std::clamp(line, 0, countOfLines() - 1);
     // Lines grow with block numbers, and a line's first block is never soft.
     int low = line;
     int high = m_blockCount - 1;
@@ -345,7 +345,7 @@ QString LongLines::withoutSoftBreaks(QString raw, int documentStart) const
     return raw;
 }
 
-QString LongLines::rawText() const
+QString LongLines::joinedText() const
 {
     return withoutSoftBreaks(m_document.toRawText());
 }

@@ -56,7 +56,7 @@ public:
     static void insertText(QTextCursor &cursor, QStringView text);
 
     bool hasSoftBreaks() const;
-    int lineCount() const;
+    int countOfLines() const;
     // The line (from 0) that the block with blockNumber belongs to.
     int lineOfBlock(int blockNumber) const;
     // The number of the block a line (from 0) starts in; past the end is the last line.
@@ -77,11 +77,11 @@ public:
     // the same with the soft breaks taken out.
     QString withoutSoftBreaks(QString raw, int documentStart = 0) const;
     // The whole text, paragraph separators for line breaks, soft breaks taken out.
-    QString rawText() const;
+    QString joinedText() const;
 
 private:
     explicit LongLines(const QTextDocument &document);
-    void contentsChange(int position, int charsRemoved, int charsAdded);
+    void noteEdit(int position, int charsRemoved, int charsAdded);
     // Brings the record up to date after an edit that added or removed blocks.
     void refresh() const;
     // The position of the separator before the block with blockNumber.

@@ -62,7 +62,7 @@ void SourceEditor::showDocument(QTextDocument &shown)
     // Each of these costs a pass over a laid-out document's lines; none is needed twice.
     if (shown.defaultFont() != document()->defaultFont())
         shown.setDefaultFont(document()->defaultFont());
-    m_view->prepareForLineCount(LongLines::of(shown).lineCount());
+    m_view->prepareForLineCount(LongLines::of(shown).countOfLines());
     // Marks hold places in the text shown so far.
     clearMarks();
     setDocument(&shown);
@@ -116,7 +116,7 @@ void SourceEditor::insertText(const QString &text)
 QString SourceEditor::rawText() const
 {
     // toPlainText() would turn non-breaking spaces into blanks; the raw text keeps every character.
-    return longLines().rawText();
+    return longLines().joinedText();
 }
 
 QString SourceEditor::plainText() const
@@ -169,7 +169,7 @@ void SourceEditor::sendEditCommand(EditCommand command)
 
 int SourceEditor::lineCount() const
 {
-    return longLines().lineCount();
+    return longLines().countOfLines();
 }
 
 int SourceEditor::caretLineIndex() const
