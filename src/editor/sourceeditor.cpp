@@ -107,10 +107,23 @@ const LongLines &SourceEditor::longLines() const
 
 void SourceEditor::insertText(const QString &text)
 {
+    dropSoftBreakMarkFromTyping();
+    if (!LongLines::hasLongLine(text)) {
+        insertPlainText(text);
+        return;
+    }
     QTextCursor cursor = textCursor();
     LongLines::insertText(cursor, text);
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+void SourceEditor::dropSoftBreakMarkFromTyping()
+{
+    // Text typed after a soft break takes its format; a line break typed later must not be soft.
+    if (const QTextCharFormat typed = LongLines::withoutMark(currentCharFormat());
+        typed != currentCharFormat())
+        setCurrentCharFormat(typed);
 }
 
 QString SourceEditor::rawText() const
@@ -315,10 +328,7 @@ bool SourceEditor::hasMarks() const
 
 void SourceEditor::keyPressEvent(QKeyEvent *event)
 {
-    // Text typed after a soft break takes its format; a line break typed later must not be soft.
-    if (const QTextCharFormat typed = LongLines::withoutMark(currentCharFormat());
-        typed != currentCharFormat())
-        setCurrentCharFormat(typed);
+    dropSoftBreakMarkFromTyping();
     if (m_view->handleKey(event))
         return;
     const bool undoing = event == QKeySequence::Undo || event == QKeySequence::Redo;

@@ -105,6 +105,7 @@ private:
     QTextCursor cursorOver(int start, int length) const;
     // Inserts text ('\n' line breaks) at the selection as typing would, one undo step.
     void insertText(const QString &text);
+    void dropSoftBreakMarkFromTyping();
     // A deleting key at a soft break would take out only the break: the caret goes past it first.
     void stepOverSoftBreakToDelete(QKeyEvent *event);
 
