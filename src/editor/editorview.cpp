@@ -122,6 +122,7 @@ EditorView::EditorView(EditorViewHost &editor)
             m_margin->update();
     });
     connect(&editor, &QPlainTextEdit::cursorPositionChanged, this, &EditorView::updateMatch);
+    connect(&editor, &QPlainTextEdit::cursorPositionChanged, this, &EditorView::keepCaretLineShaped);
     editor.installEventFilter(this);
     editor.viewport()->installEventFilter(this);
     followDocument();
@@ -138,6 +139,7 @@ void EditorView::followDocument()
     m_contentsChange =
         connect(document, &QTextDocument::contentsChange, this, &EditorView::contentsChange);
     m_blockCount = document->blockCount();
+    m_shapedBlock = -1;
     // Only a document shown before holds states and colours to forget: a page just built is not
     // walked line by line while the window waits.
     constexpr const char *shownProperty = "yanzhouShownInView";
@@ -531,6 +533,21 @@ void EditorView::paintMargin(QPainter &painter, const QRect &area)
         }
         block = block.next();
     }
+}
+
+// A layout throws its shaped glyphs away once laid out and shapes the text again to paint it.
+// The line being typed in is laid out and painted after every key, so its layout keeps them; only
+// that line's, so memory does not grow with every line the caret has passed.
+void EditorView::keepCaretLineShaped()
+{
+    const int caretBlock = m_editor.textCursor().blockNumber();
+    if (caretBlock == m_shapedBlock)
+        return;
+    const QTextDocument &document = *m_editor.document();
+    if (m_shapedBlock >= 0 && m_shapedBlock < document.blockCount())
+        document.findBlockByNumber(m_shapedBlock).layout()->setCacheEnabled(false);
+    m_shapedBlock = caretBlock;
+    document.findBlockByNumber(caretBlock).layout()->setCacheEnabled(true);
 }
 
 // --- The partner of the tag or bracket at the caret ----------------------------------------

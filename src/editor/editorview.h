@@ -114,6 +114,7 @@ private:
     std::vector<ColourSpan> m_spans;
 
     std::optional<MatchedPair> m_match; // positions in the document
+    int m_shapedBlock = -1; // the caret's line, whose shaped glyphs its layout keeps
     std::vector<std::pair<int, qreal>> m_marginLines; // the numbers shown and where
 
     bool active() const { return m_enabled && m_coloursShown; }
@@ -131,6 +132,7 @@ private:
     void updateMargin();
     std::vector<std::pair<int, qreal>> shownLineTops() const;
     void updateMatch();
+    void keepCaretLineShaped();
     void paintMarks(QPainter &painter);
     bool newLineKeepingIndent();
     bool shiftLines(bool inwards);
