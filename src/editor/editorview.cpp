@@ -320,9 +320,24 @@ void EditorView::idleSlice()
     }
     if (block.isValid())
         m_idle.start();
+    // Once the chain has reached the screen, painting colours what it shows; a screen already
+    // coloured, as after a key, is not painted again for nothing.
     const int firstShown = m_editor.firstVisibleBlock().blockNumber();
-    if (before <= firstShown && firstShown <= m_validTo)
+    if (before <= firstShown && firstShown <= m_validTo && shownLineUncoloured())
         m_editor.viewport()->update();
+}
+
+bool EditorView::shownLineUncoloured() const
+{
+    const int height = m_editor.viewport()->height();
+    const QPointF offset = m_editor.contentOffset();
+    for (QTextBlock block = m_editor.firstVisibleBlock(); block.isValid(); block = block.next()) {
+        if (m_editor.blockBoundingGeometry(block).translated(offset).top() > height)
+            break;
+        if (!formatted(block.userState()))
+            return true;
+    }
+    return false;
 }
 
 void EditorView::colourVisibleBlocks()
@@ -591,8 +606,24 @@ void EditorView::updateMatch()
         }
     }
     if (found != m_match) {
+        // Only the lines that held or hold a mark are painted again, not the whole screen.
+        repaintMarkedLines();
         m_match = found;
-        m_editor.viewport()->update();
+        repaintMarkedLines();
+    }
+}
+
+void EditorView::repaintMarkedLines()
+{
+    if (!m_match)
+        return;
+    const QTextDocument &document = *m_editor.document();
+    const QPointF offset = m_editor.contentOffset();
+    for (const TextRange &range : {m_match->here, m_match->partner}) {
+        const QTextBlock block = document.findBlock(int(range.start));
+        if (block.isValid())
+            m_editor.viewport()->update(
+                m_editor.blockBoundingGeometry(block).translated(offset).toAlignedRect());
     }
 }
 

@@ -124,6 +124,7 @@ private:
     void advanceTo(int blockNumber);
     void idleSlice();
     void colourVisibleBlocks();
+    bool shownLineUncoloured() const;
     void formatBlock(QTextBlock &block);
     void markDirty(int from, int to);
     void clearShownColours();
@@ -132,6 +133,7 @@ private:
     void updateMargin();
     std::vector<std::pair<int, qreal>> shownLineTops() const;
     void updateMatch();
+    void repaintMarkedLines();
     void keepCaretLineShaped();
     void paintMarks(QPainter &painter);
     bool newLineKeepingIndent();
