@@ -3,6 +3,7 @@
 #include "document/mainfiledialog.h"
 #include "document/page.h"
 #include "document/pagecodec.h"
+#include "document/recoverycopy.h"
 #include "editor/longlines.h"
 #include "editor/sourceeditor.h"
 #include "fakeplatform.h"
@@ -35,6 +36,7 @@ private slots:
     void findReplaceAndCopyAcrossAJoin();
     void pastedLongLineIsHeldInPieces();
     void tabIndentsLinesNotPieces();
+    void theRecoveryCopyHoldsTheWholeLine();
 
 private:
     QString path(const QString &name) const { return m_f->path(name); }
@@ -280,6 +282,25 @@ void TestLongLines::tabIndentsLinesNotPieces()
     QCOMPARE(m_f->page.plainText(), u"\t<p>\n\t"_qs + line);
     QTest::keyClick(&m_f->editor, Qt::Key_Backtab);
     QCOMPARE(m_f->page.plainText(), u"<p>\n"_qs + line);
+}
+
+void TestLongLines::theRecoveryCopyHoldsTheWholeLine()
+{
+    RecoveryCopy recovery(m_f->page, m_f->platform, path(u"recovery"_qs));
+    QByteArray bytes = PageCodec::encode(minifiedLine(100'000), PageEncoding::Gbk);
+    bytes[5000] = char(0x80); // a byte escape in the line
+    open(bytes + "\r\n</p>");
+    m_f->editor.selectRange(50'000, 0);
+    QTest::keyClick(&m_f->editor, Qt::Key_X);
+    recovery.writeNow();
+    recovery.waitForWrites();
+    QFile copy(recovery.copyPath());
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    const std::optional<RecoveredPage> recovered = parseRecoveryFile(copy.readAll());
+    QVERIFY(recovered);
+    QCOMPARE(recovered->text, m_f->page.plainText());
+    QCOMPARE(recovered->text.count(u'\n'), 1);
+    QCOMPARE(PageCodec::encode(recovered->text, recovered->encoding), m_f->page.bytes());
 }
 
 QTEST_MAIN(TestLongLines)
