@@ -203,6 +203,18 @@ struct BenchWindow {
         waitUntilIdle(window);
     }
 
+    // Opens path from the start page, as a user's first open does, so the time does not include
+    // freeing the page opened before; returns the time from the command to the idle window.
+    double openFromStartPage(const QString &path)
+    {
+        window.documentCommands().newDocument(DocumentCommands::PageKind::Html);
+        waitUntilIdle(window);
+        QElapsedTimer timer;
+        timer.start();
+        open(path);
+        return elapsedMs(timer);
+    }
+
     void applyFont(int pointSize)
     {
         platform.nextFont = FontChoice{u"宋体"_qs, pointSize, QColor(Qt::darkBlue), true};
@@ -442,12 +454,7 @@ void measureView(BenchWindow &bench, const QString &page, int runs)
     for (int i = 0; i < runs; ++i) {
         for (auto [on, figures] : {std::pair{true, &openOn}, std::pair{false, &openOff}}) {
             editor.setViewAdditionsEnabled(on);
-            window.documentCommands().newDocument(DocumentCommands::PageKind::Html);
-            waitUntilIdle(window);
-            QElapsedTimer timer;
-            timer.start();
-            bench.open(page);
-            figures->values.push_back(elapsedMs(timer));
+            figures->values.push_back(bench.openFromStartPage(page));
         }
     }
     editor.setViewAdditionsEnabled(true);
@@ -711,6 +718,7 @@ void measureBigOpens(BenchWindow &bench, const QString &page10, const QString &p
         for (int i = 0; i < pageRuns; ++i) {
             window.documentCommands().newDocument(DocumentCommands::PageKind::Html);
             waitUntilIdle(window);
+            // Only the open is watched, not the start page taking the last page's place.
             BlockWatch watch;
             bench.open(page);
             blocked.values.push_back(watch.longestMs());
@@ -847,17 +855,11 @@ int main(int argc, char *argv[])
         Figures save{u"save %1 MB page"_qs.arg(megabytes), {}};
         const int pageRuns = megabytes == 50 ? std::max(3, runs / 2) : runs;
         for (int i = 0; i < pageRuns; ++i) {
-            // Each open starts from the start page, as a user's first open does, so the figure
-            // does not include freeing the page opened before.
-            window.documentCommands().newDocument(DocumentCommands::PageKind::Html);
-            waitUntilIdle(window);
-            QElapsedTimer timer;
-            timer.start();
-            bench.open(page);
-            open.values.push_back(elapsedMs(timer));
+            open.values.push_back(bench.openFromStartPage(page));
 
             bench.platform.nextFile = folder.filePath(u"saved.html"_qs);
-            timer.restart();
+            QElapsedTimer timer;
+            timer.start();
             window.documentCommands().saveDocument();
             save.values.push_back(elapsedMs(timer));
         }
@@ -956,14 +958,8 @@ int main(int argc, char *argv[])
         Figures openGbk{u"open the 10 MB GBK page to idle"_qs, {}};
         Figures openUtf8{u"open the same text as UTF-8 to idle"_qs, {}};
         for (int i = 0; i < runs; ++i) {
-            for (auto [page, figures] : {std::pair{gbkPage, &openGbk}, std::pair{utf8Page, &openUtf8}}) {
-                window.documentCommands().newDocument(DocumentCommands::PageKind::Html);
-                waitUntilIdle(window);
-                QElapsedTimer timer;
-                timer.start();
-                bench.open(page);
-                figures->values.push_back(elapsedMs(timer));
-            }
+            for (auto [page, figures] : {std::pair{gbkPage, &openGbk}, std::pair{utf8Page, &openUtf8}})
+                figures->values.push_back(bench.openFromStartPage(page));
         }
         print(openGbk);
         print(openUtf8);
