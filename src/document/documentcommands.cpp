@@ -101,6 +101,7 @@ bool DocumentCommands::openPage(const QString &path, const PageLoader::EncodingC
     if (size >= openedAwayFromTheWindowFrom && size <= largestPageBytes) {
         // The page shown stays as it is until the new one is whole, or the open is cancelled.
         m_page.holdText(true);
+        m_openingPath = path;
         m_loader.start(path, choose, m_page.font());
         emit openingStarted();
         return true;
@@ -151,7 +152,7 @@ bool DocumentCommands::refusedWhileOpening()
     if (!isOpening())
         return false;
     m_platform.reportError(u"正在打开"_qs, u"正在打开文件“%1”，请等它打开，或按 Esc 取消。"_qs
-                                               .arg(shownPath(m_loader.path())));
+                                               .arg(shownPath(m_openingPath)));
     return true;
 }
 

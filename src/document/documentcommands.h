@@ -89,5 +89,7 @@ private:
     bool m_documentModified = false;
     // A large page came in; it is settled on the next turn, its text held until then.
     bool m_settlingOpenedPage = false;
+    // Named when another command is refused, until the page opened is settled too.
+    QString m_openingPath;
     PageLoader m_loader;
 };

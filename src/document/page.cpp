@@ -1,8 +1,8 @@
 #include "document/page.h"
 
 #include "document/pagecodec.h"
-#include "editor/longlines.h"
 #include "document/pageloader.h"
+#include "editor/longlines.h"
 #include "editor/snippet.h"
 #include "editor/sourceeditor.h"
 

@@ -3,12 +3,12 @@
 #include "document/pagecodec.h"
 #include "document/pagefile.h"
 #include "editor/documentbuild.h"
+#include "editor/longlines.h"
 #include "editor/sourceeditor.h"
 #include "platform/systemservices.h"
 
 #include <QThread>
 
-#include <algorithm>
 #include <atomic>
 #include <optional>
 #include <thread>
@@ -74,15 +74,15 @@ void PageLoader::run(Job &job)
         return;
     // Made here and used only here until it is whole, as a document away from the window may be.
     auto document = std::make_unique<QTextDocument>();
-    const auto goOn = [&job](qsizetype done, qsizetype all) {
-        job.progress = int(decodeDone + (filledDone - decodeDone) * done / std::max<qsizetype>(all, 1));
+    const auto goOn = [&job](double share) {
+        job.progress = decodeDone + int((filledDone - decodeDone) * share);
         return !job.cancelled;
     };
     // The size in bytes is counted from the text on a second thread while the text goes in.
     text = SourceEditor::withUnixLineBreaks(std::move(text));
     std::optional<PageByteCount> byteCount;
     std::thread counting([&] { byteCount.emplace(*document, text, encoding); });
-    const bool filled = fillDocument(*document, text, goOn);
+    const bool filled = LongLines::setText(*document, text, goOn);
     counting.join();
     if (!filled)
         return;
@@ -114,11 +114,6 @@ void PageLoader::start(const QString &path, EncodingChoice choose, const QFont &
             giveBackFreedMemory();
         },
         nullptr, [this, job] { finish(job); });
-}
-
-QString PageLoader::path() const
-{
-    return m_current ? m_current->path : QString();
 }
 
 int PageLoader::progress() const

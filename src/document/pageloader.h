@@ -41,8 +41,6 @@ public:
     // cancel() comes first.
     void start(const QString &path, EncodingChoice choose, const QFont &font);
     bool isLoading() const { return m_current != nullptr; }
-    // The path of the load under way.
-    QString path() const;
     // How far the load under way has come, 0 to 100.
     int progress() const;
     // Forgets the load under way at once; its thread stops at its next step and drops what it

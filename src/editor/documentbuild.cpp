@@ -1,21 +1,9 @@
 #include "editor/documentbuild.h"
 
-#include "editor/longlines.h"
-#include "editor/sourceeditor.h"
-
 #include <QFont>
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
-
-bool fillDocument(QTextDocument &document, const QString &text,
-                  const std::function<bool(qsizetype, qsizetype)> &goOn)
-{
-    const QString lines = SourceEditor::withUnixLineBreaks(text);
-    return LongLines::setText(document, lines, [&](double share) {
-        return goOn(qsizetype(share * double(lines.size())), lines.size());
-    });
-}
 
 void prepareForShowing(QTextDocument &document, const QFont &font)
 {
