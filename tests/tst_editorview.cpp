@@ -1,7 +1,9 @@
 #include "editor/partnermatch.h"
 #include "editor/sourceeditor.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -62,6 +64,7 @@ private slots:
     void caretLineAndColumn();
     void goToLine_data();
     void goToLine();
+    void partnerMarksLeaveNothingBehind();
 };
 
 void TestEditorView::marginWidth_data()
@@ -338,6 +341,38 @@ void TestEditorView::goToLine()
     // The line is on screen.
     const QRect caret = editor.cursorRect();
     QVERIFY(editor.viewport()->rect().contains(caret.center()));
+}
+
+// What the window shows, as it was last painted: only the parts asked for are painted again, so a
+// mark that the view forgot to take away would still be there.
+QImage shownOnScreen(const QWidget &window)
+{
+    return window.screen()->grabWindow(window.winId()).toImage();
+}
+
+void TestEditorView::partnerMarksLeaveNothingBehind()
+{
+    QApplication::setCursorFlashTime(0);
+    const QString page = u"<table>\n<tr><td>x</td></tr>\n</table>\n\n"_qs;
+    const int tagName = int(page.indexOf(u"tr>")) + 1;
+    const int emptyLine = int(page.size()) - 1;
+    const auto shownWithCaretAt = [&](const std::vector<int> &places) -> QImage {
+        SourceEditor editor;
+        editor.resize(500, 300);
+        editor.show();
+        editor.replaceAllText(page);
+        if (!QTest::qWaitForWindowExposed(&editor))
+            return {};
+        for (const int place : places) {
+            placeCaret(editor, place);
+            QCoreApplication::processEvents();
+        }
+        return shownOnScreen(editor);
+    };
+    const QImage marked = shownWithCaretAt({tagName});
+    const QImage unmarked = shownWithCaretAt({emptyLine});
+    QVERIFY(marked != unmarked);
+    QCOMPARE(shownWithCaretAt({tagName, emptyLine}), unmarked);
 }
 
 QTEST_MAIN(TestEditorView)
